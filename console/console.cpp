@@ -1,0 +1,157 @@
+#include "console/console.h"
+
+#include <poll.h>
+
+#include <cerrno>
+
+#include "console/interrupt.h"
+
+namespace console {
+
+namespace {
+// How often a poll point inside drawing looks at the descriptors: often
+// enough that a key or a character is noticed at once, seldom enough that a
+// full redraw is not a thousand system calls.
+constexpr auto PumpInterval = std::chrono::milliseconds(1);
+// The longest an idle loop sleeps before it looks around again.
+constexpr auto IdleSlice = std::chrono::milliseconds(500);
+}  // namespace
+
+Console::Console(Display& display, KeySource& keys) : display_(display), keys_(keys) {}
+
+void Console::clearScreen() {
+    screen_.clearScreen();
+    pollEvents();
+}
+
+void Console::setCursor(int row, int column) {
+    screen_.setCursor(row, column);
+    pollEvents();
+}
+
+void Console::setColour(int foreground, int background) {
+    screen_.setColour(foreground, background);
+    pollEvents();
+}
+
+void Console::printText(std::string_view text) {
+    screen_.printText(text);
+    pollEvents();
+}
+
+void Console::printLine(std::string_view text) {
+    screen_.printLine(text);
+    pollEvents();
+}
+
+void Console::printAt(int row, int column, int foreground, int background, std::string_view text) {
+    setColour(foreground, background);
+    setCursor(row, column);
+    printText(text);
+}
+
+void Console::acceptKey(Key key) {
+    // F3 and F10 are taken by their event sources while those are not Off,
+    // as a trapped key never reaches the keyboard buffer.
+    if (key == keys::F3 && events_.state(EventSource::FunctionKey3) != EventState::Off) {
+        events_.noteOccurrence(EventSource::FunctionKey3);
+        return;
+    }
+    if (key == keys::F10 && events_.state(EventSource::FunctionKey10) != EventState::Off) {
+        events_.noteOccurrence(EventSource::FunctionKey10);
+        return;
+    }
+    typed_.push_back(key);
+}
+
+Key Console::readKey() {
+    checkInterrupt();
+    const bool live = keys_.waitDescriptor() >= 0;
+    if (live) {
+        pump(0);
+        if (typed_.empty() && idleStreak_ && !events_.dispatchable()) waitForInput(IdleSlice);
+    } else if (typed_.empty()) {
+        if (auto key = keys_.nextKey()) acceptKey(*key);
+        pump(0);
+    }
+    events_.pollEvents();
+    if (typed_.empty()) {
+        if (!idleStreak_) present();
+        idleStreak_ = true;
+        return keys::None;
+    }
+    Key key = typed_.front();
+    typed_.pop_front();
+    idleStreak_ = false;
+    return key;
+}
+
+void Console::pollEvents() {
+    checkInterrupt();
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastPump_ >= PumpInterval) pump(0);
+    events_.pollEvents();
+}
+
+int Console::addWatch(int fd, std::function<void()> onReadable) {
+    int id = nextWatchId_++;
+    watches_.push_back(Watch{id, fd, std::move(onReadable)});
+    return id;
+}
+
+void Console::removeWatch(int id) {
+    std::erase_if(watches_, [id](const Watch& w) { return w.id == id; });
+}
+
+void Console::pump(int timeoutMs) {
+    lastPump_ = std::chrono::steady_clock::now();
+    const int keyFd = keys_.waitDescriptor();
+    std::vector<pollfd> fds;
+    fds.reserve(watches_.size() + 1);
+    for (const auto& w : watches_) fds.push_back(pollfd{w.fd, POLLIN, 0});
+    if (keyFd >= 0) fds.push_back(pollfd{keyFd, POLLIN, 0});
+
+    int ready = ::poll(fds.data(), fds.size(), timeoutMs);
+    if (ready < 0 && errno != EINTR) ready = 0;
+    checkInterrupt();
+
+    std::vector<int> readable;
+    for (std::size_t i = 0; i < watches_.size(); ++i)
+        if (fds[i].revents != 0) readable.push_back(watches_[i].id);
+    for (int id : readable) {
+        // A callback may close its own or another watch.
+        for (auto& w : watches_) {
+            if (w.id != id) continue;
+            auto onReadable = w.onReadable;
+            onReadable();
+            break;
+        }
+    }
+    // A resize or an escape sequence may be waiting inside the terminal
+    // library without the descriptor being readable, so keys are always
+    // drained.
+    if (keyFd >= 0)
+        while (auto key = keys_.nextKey()) acceptKey(*key);
+}
+
+void Console::waitForInput(std::chrono::milliseconds timeout) {
+    present();
+    pump(static_cast<int>(timeout.count()));
+}
+
+void Console::pause(std::chrono::milliseconds duration) {
+    const auto deadline = std::chrono::steady_clock::now() + duration;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        waitForInput(left);
+        events_.pollEvents();
+    }
+}
+
+void Console::present() {
+    display_.present(screen_);
+}
+
+}  // namespace console

@@ -1,0 +1,81 @@
+// The console: the screen, the keyboard, the event sources and the failure
+// path in one object, and the one place where the program waits. Every
+// operation ends at a poll point.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "console/display.h"
+#include "console/events.h"
+#include "console/failure.h"
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace console {
+
+class Console {
+  public:
+    Console(Display& display, KeySource& keys);
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    Events& events() { return events_; }
+    FailurePath& failures() { return failures_; }
+
+    void clearScreen();
+    void setCursor(int row, int column);
+    void setColour(int foreground, int background);
+    void printText(std::string_view text);
+    void printLine(std::string_view text);
+    // Cursor, colour and text in one call: the shape of every screen table.
+    void printAt(int row, int column, int foreground, int background, std::string_view text);
+    // The next key, or the empty key at once when none is waiting. A loop
+    // that keeps finding nothing is idle: from its second empty read on,
+    // the call sleeps in poll(2) until a key, serial data or a signal comes.
+    Key readKey();
+
+    // The poll point.
+    void pollEvents();
+    // Said by the channels after every transfer of data, so that a loop
+    // doing real work between key reads is never taken for idle.
+    void noteActivity() { idleStreak_ = false; }
+
+    // A descriptor whose input is taken in at poll points and while waiting.
+    int addWatch(int fd, std::function<void()> onReadable);
+    void removeWatch(int id);
+    // Presents the screen and sleeps until a key, a watched descriptor or a
+    // signal wakes it, or the time is up.
+    void waitForInput(std::chrono::milliseconds timeout);
+    // A fixed pause that keeps keys and events flowing.
+    void pause(std::chrono::milliseconds duration);
+    // Shows the screen now.
+    void present();
+
+  private:
+    struct Watch {
+        int id;
+        int fd;
+        std::function<void()> onReadable;
+    };
+
+    // Takes in what has arrived; `timeout` 0 never sleeps.
+    void pump(int timeoutMs);
+    void acceptKey(Key key);
+
+    Screen screen_;
+    Display& display_;
+    KeySource& keys_;
+    Events events_;
+    FailurePath failures_;
+    std::deque<Key> typed_;
+    std::vector<Watch> watches_;
+    int nextWatchId_ = 1;
+    bool idleStreak_ = false;
+    std::chrono::steady_clock::time_point lastPump_{};
+};
+
+}  // namespace console

@@ -1,0 +1,35 @@
+#include "console/failure.h"
+
+#include <cstring>
+
+namespace console {
+
+Failure::Failure(std::string operation, std::string reason)
+    : std::runtime_error(operation + ": " + reason),
+      operation_(std::move(operation)),
+      reason_(std::move(reason)) {}
+
+Failure Failure::fromErrno(std::string operation, int errnum) {
+    return Failure(std::move(operation), std::strerror(errnum));
+}
+
+void FailurePath::armRecovery(Recovery recovery) {
+    armed_ = std::move(recovery);
+}
+
+void FailurePath::disarmRecovery() {
+    armed_ = nullptr;
+}
+
+Place FailurePath::recover(const Failure& failure) {
+    if (!armed_) throw UnrecoveredFailure{failure};
+    // A copy runs, so that the recovery may re-arm without destroying itself.
+    Recovery running = armed_;
+    try {
+        return running(failure);
+    } catch (const Failure& inner) {
+        throw UnrecoveredFailure{inner};
+    }
+}
+
+}  // namespace console

@@ -1,0 +1,57 @@
+// The failure path: a failed open, read or write throws Failure; the armed
+// recovery names the place where the program goes on.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "console/place.h"
+
+namespace console {
+
+// An operation that could not be carried out. `operation` says what was
+// attempted ("open COM1"), `reason` why it failed, in the system's words.
+class Failure : public std::runtime_error {
+  public:
+    Failure(std::string operation, std::string reason);
+    // The reason is taken from errno.
+    static Failure fromErrno(std::string operation, int errnum);
+
+    const std::string& operation() const { return operation_; }
+    const std::string& reason() const { return reason_; }
+
+  private:
+    std::string operation_;
+    std::string reason_;
+};
+
+// Thrown by an event handler (or a screen) that continues elsewhere.
+struct Continue {
+    Place place;
+};
+
+// A failure that no recovery caught: none was armed, or it happened inside
+// the running recovery itself.
+struct UnrecoveredFailure {
+    Failure failure;
+};
+
+using Recovery = std::function<Place(const Failure&)>;
+
+class FailurePath {
+  public:
+    void armRecovery(Recovery recovery);
+    void disarmRecovery();
+    bool armed() const { return static_cast<bool>(armed_); }
+
+    // Runs the armed recovery and returns the place it resumes at. The
+    // recovery stays armed. Throws UnrecoveredFailure when none is armed or
+    // when the recovery itself fails.
+    Place recover(const Failure& failure);
+
+  private:
+    Recovery armed_;
+};
+
+}  // namespace console

@@ -1,0 +1,14 @@
+#include "console/interrupt.h"
+
+namespace console {
+
+std::atomic<int>& pendingSignal() {
+    static std::atomic<int> signal{0};
+    return signal;
+}
+
+void checkInterrupt() {
+    if (int signal = pendingSignal().load(); signal != 0) throw Interrupted{signal};
+}
+
+}  // namespace console

@@ -1,0 +1,207 @@
+#include "console/terminal.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+#include <string>
+
+#include "console/cp437.h"
+#include "console/terminal_colours.h"
+#include "console/terminal_text.h"
+
+#define NCURSES_NOMACROS
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+namespace console {
+
+namespace {
+
+// Long enough for a terminal's sequences over a slow link, short enough
+// that Esc feels immediate.
+constexpr int EscapeDelayMs = 25;
+
+int ttyDescriptor() {
+    return ::isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO;
+}
+
+// A terminfo string without its padding ("$<5>"), empty when the terminal
+// has none.
+std::string terminfoString(const char* name) {
+    const char* value = ::tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    std::string text;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            if (const char* end = std::strchr(p, '>')) {
+                p = end;
+                continue;
+            }
+        }
+        text.push_back(*p);
+    }
+    return text;
+}
+
+// What ends the full-screen look when endwin() cannot be called: plain
+// attributes, the cursor shown, the keypad back in normal mode, the
+// alternate screen left.
+std::string leaveSequence() {
+    return terminfoString("sgr0") + terminfoString("cnorm") + terminfoString("rmkx") +
+           terminfoString("rmcup");
+}
+
+}  // namespace
+
+TerminalDisplay::TerminalDisplay() : signals_(ttyDescriptor()) {
+    std::setlocale(LC_ALL, "");
+    // The glyphs need the user's character set; numbers keep the C form, so
+    // that formatting and parsing never follow a locale's decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    unicode_ = std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+        throw std::runtime_error("TERNO needs a terminal on its standard input and output.");
+    session_ = ::newterm(nullptr, stdout, stdin);
+    if (session_ == nullptr) {
+        const char* term = std::getenv("TERM");
+        throw std::runtime_error(std::string("TERNO cannot use the terminal type \"") +
+                                 (term ? term : "") + "\".");
+    }
+    ::set_term(session_);
+    active_ = true;
+    // Raw, not cbreak: Ctrl+C and Ctrl+S are keys, not a signal and flow control.
+    ::raw();
+    ::noecho();
+    ::nonl();
+    ::intrflush(stdscr, FALSE);
+    ::keypad(stdscr, TRUE);
+    ::nodelay(stdscr, TRUE);
+    ::meta(stdscr, TRUE);
+    ::set_escdelay(EscapeDelayMs);
+    ::curs_set(0);
+    if (::has_colors() && ::start_color() == OK) colours_ = COLORS;
+    signals_.armCrashRestore(leaveSequence());
+    redrawAll();
+}
+
+TerminalDisplay::~TerminalDisplay() {
+    leaveFullScreen();
+}
+
+void TerminalDisplay::leaveFullScreen() {
+    if (!active_) return;
+    active_ = false;
+    signals_.disarmCrashRestore();
+    ::endwin();
+    ::delscreen(session_);
+    session_ = nullptr;
+}
+
+void TerminalDisplay::finish(const Screen& last) {
+    if (!active_) return;
+    leaveFullScreen();
+    // Written past stdio: the terminal library had its own buffer on stdout.
+    std::fflush(stdout);
+    const std::string text = farewellText(last, unicode_);
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void TerminalDisplay::reraise(int signal) {
+    TerminalSignals::reraise(signal);
+}
+
+int TerminalDisplay::waitDescriptor() const {
+    return STDIN_FILENO;
+}
+
+bool TerminalDisplay::tooSmall() const {
+    return COLS < NeededColumns || LINES < NeededRows;
+}
+
+short TerminalDisplay::pairFor(short foreground, short background) {
+    short& pair = pairs_[foreground + 16 * background];
+    if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+        ::init_pair(nextPair_, foreground, background);
+        pair = nextPair_++;
+    }
+    return pair;
+}
+
+void TerminalDisplay::drawRow(const Screen& screen, int row) {
+    std::array<cchar_t, Screen::Columns> cells{};
+    for (int column = 1; column <= Screen::Columns; ++column) {
+        const Cell& cell = screen.cellAt(row, column);
+        wchar_t glyph[2] = {static_cast<wchar_t>(cp437::toAscii(cell.character)), L'\0'};
+        if (unicode_) {
+            const auto unicode = static_cast<wchar_t>(cp437::toUnicode(cell.character));
+            // A glyph the terminal would not show in exactly one cell would
+            // shift the rest of the row.
+            if (::wcwidth(unicode) == 1) glyph[0] = unicode;
+        }
+        const CursesColour shown = cursesColour(cell.colour, colours_);
+        const attr_t attributes =
+            (shown.bold ? A_BOLD : A_NORMAL) | (shown.reverse ? A_REVERSE : A_NORMAL);
+        const short pair = colours_ > 0 ? pairFor(shown.foreground, shown.background) : 0;
+        ::setcchar(&cells[column - 1], glyph, attributes, pair, nullptr);
+    }
+    ::mvwadd_wchnstr(stdscr, row - 1, 0, cells.data(), Screen::Columns);
+}
+
+void TerminalDisplay::redrawAll() {
+    ::werase(stdscr);
+    if (tooSmall()) {
+        const auto lines = sizeRequest(COLS, LINES);
+        for (int i = 0; i < static_cast<int>(lines.size()) && i < LINES; ++i)
+            ::mvwaddnstr(stdscr, i, 0, lines[i].c_str(), COLS);
+    } else if (lastScreen_ != nullptr) {
+        for (int row = 1; row <= Screen::Rows && row <= LINES; ++row) drawRow(*lastScreen_, row);
+    }
+    ::wrefresh(stdscr);
+}
+
+void TerminalDisplay::present(Screen& screen) {
+    if (!active_) return;
+    lastScreen_ = &screen;
+    const std::uint32_t changed = screen.changedRows();
+    screen.markPresented();
+    // While the request to enlarge is up nothing is drawn; growing the
+    // terminal redraws everything.
+    if (changed == 0 || tooSmall()) return;
+    for (int row = 1; row <= Screen::Rows && row <= LINES; ++row)
+        if (changed & (1u << (row - 1))) drawRow(screen, row);
+    ::wrefresh(stdscr);
+}
+
+std::optional<Key> TerminalDisplay::nextKey() {
+    if (auto key = decoder_.next()) return key;
+    if (!active_) return std::nullopt;
+    wint_t input = 0;
+    int got;
+    while ((got = ::wget_wch(stdscr, &input)) != ERR) {
+        if (got == KEY_CODE_YES && input == KEY_RESIZE) {
+            // The terminal may have reflowed or cleared what it showed.
+            ::clearok(curscr, TRUE);
+            redrawAll();
+        } else if (got == KEY_CODE_YES) {
+            decoder_.feedKeyCode(static_cast<int>(input));
+        } else {
+            decoder_.feedCharacter(static_cast<char32_t>(input));
+        }
+    }
+    decoder_.endOfBatch();
+    return decoder_.next();
+}
+
+}  // namespace console

@@ -1,0 +1,62 @@
+// The real terminal through ncursesw: presents the Screen in CP437 glyphs
+// and the text palette, reads keys in the DOS shape, keeps the screen
+// readable through resizes and restores the terminal on every way out.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "console/display.h"
+#include "console/key_decoder.h"
+#include "console/terminal_signals.h"
+
+struct screen;
+
+namespace console {
+
+// Only one may exist at a time. The terminal is restored by finish() or,
+// failing that, by the destructor; a termination signal sets
+// pendingSignal() and is left to the program to act on.
+class TerminalDisplay final : public Display, public KeySource {
+  public:
+    // Takes the terminal on standard input and output into full-screen
+    // mode. Throws std::runtime_error when there is no usable terminal.
+    TerminalDisplay();
+    ~TerminalDisplay() override;
+    TerminalDisplay(const TerminalDisplay&) = delete;
+    TerminalDisplay& operator=(const TerminalDisplay&) = delete;
+
+    void present(Screen& screen) override;
+    std::optional<Key> nextKey() override;
+    int waitDescriptor() const override;
+
+    // The normal end: leaves full-screen mode and prints the text of the
+    // last screen, so that it stays readable in the terminal. Nothing is
+    // shown or read afterwards.
+    void finish(const Screen& last);
+
+    // For after the display is gone: ends the process by `signal` with its
+    // default action.
+    [[noreturn]] static void reraise(int signal);
+
+  private:
+    void leaveFullScreen();
+    void redrawAll();
+    void drawRow(const Screen& screen, int row);
+    short pairFor(short foreground, short background);
+    bool tooSmall() const;
+
+    TerminalSignals signals_;
+    struct screen* session_ = nullptr;
+    bool active_ = false;
+    bool unicode_ = false;
+    int colours_ = 0;
+    // Colour pairs are made as they are first needed, by curses foreground
+    // (0-15) and background (0-7).
+    std::array<short, 16 * 8> pairs_{};
+    short nextPair_ = 1;
+    const Screen* lastScreen_ = nullptr;
+    KeyDecoder decoder_;
+};
+
+}  // namespace console

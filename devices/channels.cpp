@@ -1,0 +1,139 @@
+#include "devices/channels.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "console/failure.h"
+#include "devices/disk_file.h"
+#include "devices/file_names.h"
+#include "devices/open_string.h"
+#include "devices/printer_port.h"
+#include "devices/serial_port.h"
+#include "devices/target.h"
+
+namespace devices {
+
+Channels::Channels(console::Console& con, DeviceMap map) : con_(con), map_(std::move(map)) {}
+
+Channels::~Channels() {
+    for (auto& target : targets_) {
+        if (!target) continue;
+        try {
+            target->close();
+        } catch (...) {
+            // The program is ending; what could not be written is lost either way.
+        }
+        target.reset();
+    }
+}
+
+std::unique_ptr<Target>& Channels::slot(int channel) {
+    if (channel < 1 || channel > Count)
+        throw std::out_of_range("no channel #" + std::to_string(channel));
+    return targets_[channel - 1];
+}
+
+void Channels::openChannel(int channel, std::string_view target, Direction direction) {
+    auto& bound = slot(channel);
+    // Every user closes a channel before opening it; forgetting to is a bug
+    // in the caller, not a state of the device.
+    if (bound) throw std::logic_error("channel #" + std::to_string(channel) + " is already open");
+    const TargetDescription description = parseOpenString(target);
+    if (auto* serial = std::get_if<SerialSettings>(&description)) {
+        bound = std::make_unique<SerialPort>(con_, *serial, map_.pathOf(serial->port), direction,
+                                             map_.modemLines, readWaitHook_);
+    } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
+        if (direction == Direction::Input)
+            throw console::Failure("open " + printer->port, "a printer is output only");
+        bound = std::make_unique<PrinterPort>(printer->port, map_.pathOf(printer->port));
+    } else {
+        bound = std::make_unique<DiskFile>(map_.directory, std::get<FileTarget>(description).name,
+                                           direction);
+    }
+    con_.pollEvents();
+}
+
+void Channels::closeChannel(int channel) {
+    // The channel is closed whatever the close reports.
+    if (std::unique_ptr<Target> target = std::move(slot(channel))) target->close();
+    con_.pollEvents();
+}
+
+void Channels::closeAllChannels() {
+    std::optional<console::Failure> first;
+    for (int channel = 1; channel <= Count; ++channel) {
+        try {
+            if (std::unique_ptr<Target> target = std::move(slot(channel))) target->close();
+        } catch (const console::Failure& failure) {
+            if (!first) first = failure;
+        }
+    }
+    if (first) throw *first;
+    con_.pollEvents();
+}
+
+bool Channels::isOpen(int channel) const {
+    if (channel < 1 || channel > Count) return false;
+    return targets_[channel - 1] != nullptr;
+}
+
+Target& Channels::open(int channel, Direction direction, const char* operation) {
+    auto& bound = slot(channel);
+    if (!bound)
+        throw console::Failure(std::string(operation) + " #" + std::to_string(channel),
+                               "channel not open");
+    if (bound->direction() != direction)
+        throw console::Failure(
+            std::string(operation) + " " + bound->name(),
+            direction == Direction::Input ? "channel open for output" : "channel open for input");
+    return *bound;
+}
+
+// Data moved: a loop that reads keys between these calls is not idle.
+std::string Channels::readField(int channel) {
+    std::string field = open(channel, Direction::Input, "read").readField();
+    con_.noteActivity();
+    con_.pollEvents();
+    return field;
+}
+
+void Channels::writeText(int channel, std::string_view text) {
+    open(channel, Direction::Output, "write").write(text);
+    con_.noteActivity();
+    con_.pollEvents();
+}
+
+void Channels::writeSpaces(int channel, int count) {
+    open(channel, Direction::Output, "write").write(std::string(std::max(count, 0), ' '));
+    con_.noteActivity();
+    con_.pollEvents();
+}
+
+void Channels::writeLine(int channel, std::string_view text) {
+    Target& target = open(channel, Direction::Output, "write");
+    std::string line(text);
+    line += target.lineEnd();
+    target.write(line);
+    con_.noteActivity();
+    con_.pollEvents();
+}
+
+void Channels::setReadWaitHook(std::function<void()> hook) {
+    readWaitHook_ = std::move(hook);
+}
+
+void Channels::removeScratchFile() {
+    // Every spelling of the name is the scratch file; a missing one, or one
+    // that cannot go, is left as it is, as the DOS "del" would.
+    std::error_code ignored;
+    for (const auto& path : filesNamed(map_.directory, "gptst.dat", ignored))
+        ::unlink(path.c_str());
+    con_.pollEvents();
+}
+
+}  // namespace devices

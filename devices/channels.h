@@ -1,0 +1,69 @@
+// Channels #1 to #3: each bound to at most one target at a time, opened from
+// the exact open strings the screens use. Every failure throws
+// console::Failure; the caller's armed recovery decides what follows.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "devices/device_map.h"
+
+namespace devices {
+
+enum class Direction { Input, Output };
+
+class Target;  // a serial port, a printer or a file, behind one channel
+
+class Channels {
+  public:
+    static constexpr int Count = 3;
+
+    Channels(console::Console& con, DeviceMap map);
+    ~Channels();
+    Channels(const Channels&) = delete;
+    Channels& operator=(const Channels&) = delete;
+
+    // `target` is an open string: "COM1:4800,N,8,1,CS250,DS250,RB17000",
+    // "LPT1", "gpswpt.dat". The channel must be closed.
+    void openChannel(int channel, std::string_view target, Direction direction);
+    // Nothing happens on a channel that is not open.
+    void closeChannel(int channel);
+    void closeAllChannels();
+    bool isOpen(int channel) const;
+
+    // The next comma field, by the rules of the channel's target.
+    std::string readField(int channel);
+    void writeText(int channel, std::string_view text);
+    void writeSpaces(int channel, int count);
+    // The text, then the target's line end: CR on a serial port, CR LF on a
+    // printer or a file.
+    void writeLine(int channel, std::string_view text);
+
+    // Runs at every turn while a serial read waits for characters, so that
+    // the caller's keys stay live; it may throw to abandon the read. The
+    // default only keeps the console's input flowing.
+    void setReadWaitHook(std::function<void()> hook);
+
+    // Removes the scratch file GPTST.DAT, in any letter case; a missing one
+    // is not an error.
+    void removeScratchFile();
+
+    const DeviceMap& deviceMap() const { return map_; }
+    console::Console& console() { return con_; }
+
+  private:
+    std::unique_ptr<Target>& slot(int channel);
+    // The target open on the channel in that direction, or a Failure of
+    // `operation` ("read", "write").
+    Target& open(int channel, Direction direction, const char* operation);
+
+    console::Console& con_;
+    DeviceMap map_;
+    std::function<void()> readWaitHook_;
+    std::unique_ptr<Target> targets_[Count];
+};
+
+}  // namespace devices

@@ -1,0 +1,27 @@
+// Where the DOS device names lead on this machine. The screens keep saying
+// COM1 and LPT1; the environment says which path they are.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace devices {
+
+struct DeviceMap {
+    std::string com1 = "/dev/ttyS0";
+    std::string com2 = "/dev/ttyS1";
+    std::string lpt1 = "/dev/lp0";
+    std::string lpt2 = "/dev/lp1";
+    // false skips the DSR wait at open and the CTS/DSR waits before writes
+    // (TERNO_MODEM_LINES=ignore): receivers wired with data and ground only.
+    bool modemLines = true;
+    // The directory of the library, scratch and capture files.
+    std::filesystem::path directory = ".";
+
+    // TERNO_COM1, TERNO_COM2, TERNO_LPT1, TERNO_LPT2, TERNO_MODEM_LINES.
+    static DeviceMap fromEnvironment();
+    // The path a port name ("COM1", "LPT2") leads to.
+    const std::string& pathOf(const std::string& portName) const;
+};
+
+}  // namespace devices

@@ -1,0 +1,31 @@
+// The comma-field reader shared by serial ports and files: the two differ
+// only in what a carriage return consumes and in where the data ends.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace devices {
+
+inline constexpr int EndOfData = -1;
+// A field this long has lost its end: it fails instead of growing on.
+inline constexpr std::size_t MaxFieldLength = 17000;
+
+class ByteSource {
+  public:
+    virtual ~ByteSource() = default;
+    // The next byte (0 to 255) without taking it, or EndOfData. A serial
+    // source waits for one and never ends.
+    virtual int peek() = 0;
+    virtual void take() = 0;
+    // What a failed read is called in messages: "read GPSWPT.DAT".
+    virtual std::string readOperation() const = 0;
+};
+
+enum class FieldRules { File, Serial };
+
+// Throws console::Failure at the end of the data before a field starts
+// ("input past end") and on a field longer than MaxFieldLength.
+std::string readField(ByteSource& source, FieldRules rules);
+
+}  // namespace devices

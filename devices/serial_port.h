@@ -1,0 +1,62 @@
+// A serial port behind a channel: held exclusively, set raw, its input taken
+// into a receive ring at every poll point and while a read waits.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "console/console.h"
+#include "devices/open_string.h"
+#include "devices/receive_ring.h"
+#include "devices/target.h"
+
+namespace devices {
+
+class SerialPort : public Target {
+  public:
+    // `readWaitHook` runs at every turn while a read waits; it may throw to
+    // abandon the read. `modemLines` false skips every DSR, CTS and CD wait.
+    SerialPort(console::Console& con, const SerialSettings& settings, const std::string& path,
+               Direction direction, bool modemLines, const std::function<void()>& readWaitHook);
+    ~SerialPort() override;
+
+    std::string readField() override;
+    void write(std::string_view bytes) override;
+    std::string_view lineEnd() const override { return "\r"; }
+    // Lets what was written go out on the line before the port is released.
+    void close() override;
+
+  private:
+    class Source;
+
+    void open(const std::string& path);
+    // Takes in whatever the driver holds, without waiting.
+    void pump();
+    void disconnect();
+    bool hungUp() const;
+    // The next character in the ring, waiting for one when it is empty.
+    int nextCharacter();
+    void checkReceiveErrors();
+    // Waits up to `timeoutMs` for every line in `lines` (TIOCM_* bits).
+    void awaitLines(int lines, int timeoutMs, const std::string& operation);
+    void drainOutput();
+    // Gives everything back; safe at any stage and more than once.
+    void release() noexcept;
+
+    console::Console& con_;
+    SerialSettings settings_;
+    console::EventSource event_;
+    bool modemLines_;
+    const std::function<void()>& readWaitHook_;
+    int fd_ = -1;
+    bool exclusive_ = false;
+    int watchId_ = 0;
+    bool probeSet_ = false;
+    ReceiveRing ring_;
+    bool overflowed_ = false;
+    std::optional<long> lineErrors_;
+    bool disconnected_ = false;
+    bool written_ = false;
+};
+
+}  // namespace devices

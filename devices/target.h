@@ -1,0 +1,36 @@
+// What a channel is bound to: a serial port, a printer or a file, opened
+// for input or for output.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "devices/channels.h"
+
+namespace devices {
+
+class Target {
+  public:
+    Target(std::string name, Direction direction) : name_(std::move(name)), direction_(direction) {}
+    // Releases the target without reporting anything; close() is the
+    // orderly end that reports what went wrong.
+    virtual ~Target() = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    // "COM1", "LPT1", "GPSWPT.DAT": the target as messages name it.
+    const std::string& name() const { return name_; }
+    Direction direction() const { return direction_; }
+
+    virtual std::string readField() = 0;
+    virtual void write(std::string_view bytes) = 0;
+    virtual std::string_view lineEnd() const = 0;
+    virtual void close() = 0;
+
+  private:
+    std::string name_;
+    Direction direction_;
+};
+
+}  // namespace devices

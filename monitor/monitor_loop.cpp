@@ -1,0 +1,295 @@
+// The monitor's places and the one loop that runs them: handlers and
+// recoveries name the place to go on at, nothing recurses.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "console/frame.h"
+#include "monitor/cross_track.h"
+#include "monitor/monitor.h"
+#include "monitor/monitor_screen.h"
+#include "monitor/name_lookup.h"
+#include "monitor/sentences.h"
+#include "monitor/value_display.h"
+
+namespace monitor {
+
+using console::Continue;
+using console::EventSource;
+using console::Place;
+
+namespace {
+
+// A receiver that has gone away fails every reopen at once: the next try
+// after a failure waits this long, so the monitor never spins.
+constexpr auto ReopenInterval = std::chrono::milliseconds(250);
+
+const char* monitorOpenString(const MonitorSession& session) {
+    return session.monitorOnCom1 ? "COM1:4800,N,8,1,CS250,DS250,RB17000"
+                                 : "COM2:4800,N,8,1,CS250,DS250,RB17000";
+}
+
+EventSource dataSource(const MonitorSession& session) {
+    return session.monitorOnCom1 ? EventSource::SerialData1 : EventSource::SerialData2;
+}
+
+class Monitor {
+  public:
+    Monitor(console::Console& con, devices::Channels& channels, MonitorSession& session)
+        : con_(con), channels_(channels), session_(session), state_(session.state) {}
+
+    Place run(Place at);
+
+  private:
+    Place redraw(bool switchMode);
+    Place loopHead();
+    Place wait();
+    Place reader();
+    Place passEnd();
+    Place areaBlanking();
+    Place passTail();
+    Place noFixWait();
+    Place dataLog();
+    Place exit();
+    void armRecovery();
+    void reopenPort(bool afterFailure);
+    void disableDataEvents();
+    bool escPressed() { return con_.readKey() == console::keys::Esc; }
+    bool gpsMode() const { return session_.monitorMode == MonitorMode::Gps; }
+
+    console::Console& con_;
+    devices::Channels& channels_;
+    MonitorSession& session_;
+    MonitorState& state_;
+    FieldReader readField_ = [this] { return channels_.readField(1); };
+    std::chrono::steady_clock::time_point lastReopen_{};
+};
+
+Place Monitor::run(Place at) {
+    // While a field read waits for characters, Esc leaves; F3 and F10 are
+    // dispatched by the key read itself. Either abandons the read.
+    channels_.setReadWaitHook([this] {
+        if (escPressed()) throw Continue{Place::MonitorExit};
+    });
+    struct RestoreHook {
+        devices::Channels& channels;
+        ~RestoreHook() { channels.setReadWaitHook(nullptr); }
+    } restore{channels_};
+
+    for (;;) {
+        try {
+            switch (at) {
+                case Place::MonitorRedraw:
+                    at = redraw(false);
+                    break;
+                case Place::MonitorSwitchMode:
+                    at = redraw(true);
+                    break;
+                case Place::MonitorLoopHead:
+                    at = loopHead();
+                    break;
+                case Place::MonitorWait:
+                    at = wait();
+                    break;
+                case Place::MonitorReader:
+                    at = reader();
+                    break;
+                case Place::MonitorPassEnd:
+                    at = passEnd();
+                    break;
+                case Place::MonitorAreaBlanking:
+                    at = areaBlanking();
+                    break;
+                case Place::MonitorNoFixWait:
+                    at = noFixWait();
+                    break;
+                case Place::MonitorDataLog:
+                    at = dataLog();
+                    break;
+                case Place::MonitorExit:
+                    return exit();
+                default:
+                    // Not a place of the monitor: the shell goes on there.
+                    return at;
+            }
+        } catch (const Continue& next) {
+            at = next.place;
+        } catch (const console::Failure& failure) {
+            at = con_.failures().recover(failure);
+        }
+    }
+}
+
+void Monitor::disableDataEvents() {
+    con_.events().disableEvent(EventSource::SerialData1);
+    con_.events().disableEvent(EventSource::SerialData2);
+}
+
+// Captures no Monitor: it may outlive this visit while armed.
+void Monitor::armRecovery() {
+    con_.failures().armRecovery([&state = state_](const console::Failure&) {
+        state.reopenRequested = 1;
+        return Place::MonitorRedraw;
+    });
+}
+
+Place Monitor::redraw(bool switchMode) {
+    // The data event belongs to the wait alone; a redraw from a failure in
+    // the wait must not be cut short by it.
+    disableDataEvents();
+    con_.clearScreen();
+    console::paintScreen(con_);
+    console::drawFrame(con_);
+    con_.setColour(console::Yellow, console::Blue);
+    if (switchMode) session_.monitorMode = gpsMode() ? MonitorMode::Navigation : MonitorMode::Gps;
+    if (gpsMode()) emptyLogValues(session_.log, session_.values);
+    drawMonitorScreen(con_, session_.monitorMode, [] { throw Continue{Place::MonitorDataLog}; });
+    const std::int16_t reopenRequested = state_.reopenRequested;
+    const std::int16_t bwcTurn = state_.bwcTurn;
+    state_ = MonitorState{};
+    state_.reopenRequested = reopenRequested;
+    state_.bwcTurn = bwcTurn;
+    session_.values.destinationId.clear();
+    return Place::MonitorAreaBlanking;
+}
+
+void Monitor::reopenPort(bool afterFailure) {
+    if (afterFailure) {
+        const auto due = lastReopen_ + ReopenInterval;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < due)
+            con_.pause(std::chrono::duration_cast<std::chrono::milliseconds>(due - now) +
+                       std::chrono::milliseconds(1));
+    }
+    lastReopen_ = std::chrono::steady_clock::now();
+    channels_.closeChannel(1);
+    channels_.openChannel(1, monitorOpenString(session_), devices::Direction::Input);
+    state_.headerReads = 0;
+    state_.reopenRequested = 0;
+}
+
+Place Monitor::loopHead() {
+    // Entered without a port (F10 on the port screen): the screen has been
+    // drawn, and that is all.
+    if (!session_.monitorOnCom1 && !session_.monitorOnCom2) return Place::MonitorExit;
+    if (escPressed()) return Place::MonitorExit;
+    emptyPassValues(session_.values);
+    armRecovery();
+    MonitorState& s = state_;
+    if (s.bwcCount == 4 && s.bwrCount == 4 && s.gllCount == 4 && s.courseCount == 4 &&
+        s.xteCount == 4) {
+        s.bwcCount = s.bwrCount = s.gllCount = s.courseCount = s.xteCount = 0;
+        reopenPort(false);
+        return Place::MonitorWait;
+    }
+    if (s.headerReads > 300 || s.reopenRequested == 1) reopenPort(s.reopenRequested == 1);
+    return Place::MonitorWait;
+}
+
+Place Monitor::wait() {
+    auto& events = con_.events();
+    const EventSource source = dataSource(session_);
+    for (;;) {
+        const console::Key key = con_.readKey();
+        armRecovery();
+        events.setEventHandler(source, [&events, source] {
+            events.disableEvent(source);
+            throw Continue{Place::MonitorReader};
+        });
+        events.enableEvent(source);
+        if (key == console::keys::Esc) return Place::MonitorExit;
+    }
+}
+
+Place Monitor::reader() {
+    SentenceValues& values = session_.values;
+    for (;;) {
+        disableDataEvents();
+        if (state_.headerReads < INT16_MAX) ++state_.headerReads;
+        values.headerField = readField_();
+        if (escPressed()) return Place::MonitorExit;
+        if (gpsMode() && values.fixQuality == "0") return Place::MonitorNoFixWait;
+        const SentenceType type =
+            recogniseSentence(values.headerField, session_.monitorMode, state_.bwcTurn);
+        if (type == SentenceType::None) continue;
+        readSentence(type, readField_, values, session_.log);
+        return showSentence(con_, session_, type) == AfterShowing::Redraw ? Place::MonitorRedraw
+                                                                          : Place::MonitorPassEnd;
+    }
+}
+
+Place Monitor::passEnd() {
+    if (crossTrackStale(state_)) return Place::MonitorRedraw;
+    if (state_.xteInPass > 0) state_.xteInPass = 0;
+    state_.updatesSinceCheck =
+        static_cast<std::int16_t>(state_.updatesSinceCheck + state_.passUpdates);
+    if (state_.updatesSinceCheck == 0) return areaBlanking();
+    if (state_.updatesSinceCheck < 8) return passTail();
+    state_.updatesSinceCheck = 0;
+    checkAreas(con_, state_);
+    return areaBlanking();
+}
+
+Place Monitor::areaBlanking() {
+    blankAreas(con_, state_);
+    return passTail();
+}
+
+Place Monitor::passTail() {
+    advanceActivityBar(con_, state_);
+    repaintRightBand(con_);
+    trimNameBand(con_, state_);
+    lookUpWaypointName(con_, channels_, session_);
+    return Place::MonitorLoopHead;
+}
+
+Place Monitor::noFixWait() {
+    SentenceValues& values = session_.values;
+    for (;;) {
+        values.headerField = readField_();
+        if (headerNames(values.headerField, "GGA")) readFixQuality(readField_, values);
+        if (escPressed()) return Place::MonitorExit;
+        if (values.fixQuality != "0") break;
+        showNoFix(con_);
+    }
+    showFixRegained(con_, values);
+    return Place::MonitorPassEnd;
+}
+
+// F3, in GPS mode only: the data log, which ends in a redraw in GPS mode.
+// The printed block itself is not built yet.
+Place Monitor::dataLog() {
+    disableDataEvents();
+    return Place::MonitorRedraw;
+}
+
+Place Monitor::exit() {
+    auto& events = con_.events();
+    disableDataEvents();
+    events.disableEvent(EventSource::FunctionKey10);
+    events.disableEvent(EventSource::FunctionKey3);
+    con_.failures().disarmRecovery();
+    channels_.closeChannel(1);
+    channels_.closeChannel(3);
+    con_.setCursor(1, 1);
+    con_.setColour(console::LightGrey, console::Blue);
+    con_.clearScreen();
+    console::paintScreen(con_);
+    return Place::MainMenu;
+}
+
+}  // namespace
+
+void f10Handler(console::Console& con) {
+    con.events().disableEvent(EventSource::SerialData1);
+    con.events().disableEvent(EventSource::SerialData2);
+    con.setColour(console::Yellow, console::Blue);
+    throw Continue{Place::MonitorSwitchMode};
+}
+
+Place runMonitor(console::Console& con, devices::Channels& channels, MonitorSession& session,
+                 Place entry) {
+    return Monitor(con, channels, session).run(entry);
+}
+
+}  // namespace monitor

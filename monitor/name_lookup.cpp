@@ -1,0 +1,60 @@
+#include "monitor/name_lookup.h"
+
+#include <cstdint>
+#include <string>
+
+#include "console/frame.h"
+
+namespace monitor {
+
+using console::Black;
+using console::Grey;
+
+namespace {
+
+constexpr int LibraryRecords = 500;
+// The name starts one column into the band and stays inside it.
+constexpr std::size_t NameRoom = 19;
+
+void blankNameBand(console::Console& con, MonitorState& state) {
+    con.printAt(9, 14, Black, Grey, std::string(20, ' '));
+    state.nameShown = 1;
+}
+
+}  // namespace
+
+void lookUpWaypointName(console::Console& con, devices::Channels& channels,
+                        MonitorSession& session) {
+    MonitorState& state = session.state;
+    const std::string lookupKey = session.values.destinationId.substr(0, 3);
+    if (lookupKey == session.lastRecordNumber) return;
+
+    con.failures().armRecovery([&session](const console::Failure&) {
+        session.log.waypointName.clear();
+        return console::Place::MonitorLoopHead;
+    });
+    channels.closeChannel(2);
+    channels.openChannel(2, "gpswpt.dat", devices::Direction::Input);
+    int recordsRead = 0;
+    for (;;) {
+        session.lastRecordNumber = channels.readField(2);
+        channels.readField(2);
+        channels.readField(2);
+        std::string name = channels.readField(2);
+        ++recordsRead;
+        blankNameBand(con, state);
+        if (session.lastRecordNumber == lookupKey) {
+            con.printAt(9, 15, Black, Grey, name.substr(0, NameRoom));
+            session.log.waypointName = std::move(name);
+            channels.closeChannel(2);
+            con.failures().disarmRecovery();
+            return;
+        }
+        if (recordsRead == LibraryRecords) {
+            if (state.lookupFailures < INT16_MAX) ++state.lookupFailures;
+            if (state.lookupFailures > 3) session.lastRecordNumber = lookupKey;
+        }
+    }
+}
+
+}  // namespace monitor

@@ -1,0 +1,40 @@
+// The program's state for one run: the console, the channels and what the
+// screens share. A test builds a fresh one per case.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "devices/channels.h"
+#include "monitor/monitor_session.h"
+#include "transfer/transfer_context.h"
+
+namespace shell {
+
+enum class SerialReturnPoint { MonitorPortScreen, UploadPortScreen };
+
+struct ShellState {
+    int highlightedItem = 1;
+    bool noticeShown = false;
+    // What the serial-open and printer-open screens name and return to.
+    std::string serialPortName;
+    SerialReturnPoint serialReturnPoint = SerialReturnPoint::MonitorPortScreen;
+    std::string printerPortName;
+};
+
+class Program {
+  public:
+    Program(console::Display& display, console::KeySource& keys, devices::DeviceMap map)
+        : con(display, keys), channels(con, std::move(map)) {}
+
+    console::Console con;
+    devices::Channels channels;
+    ShellState shell;
+    transfer::TransferContext transfer;
+    monitor::MonitorSession monitor;
+};
+
+// Runs places from `start` until the program ends.
+void runProgram(Program& program, console::Place start = console::Place::MainMenu);
+
+}  // namespace shell

@@ -1,0 +1,74 @@
+#include "console/failure.h"
+#include "monitor/monitor.h"
+#include "shell/program.h"
+#include "shell/screens.h"
+
+namespace shell {
+
+using console::Place;
+
+namespace {
+
+Place runPlace(Program& p, Place at) {
+    switch (at) {
+        case Place::MainMenu:
+            return runMainMenu(p);
+        case Place::MonitorPortScreen:
+            return runMonitorPortScreen(p);
+        case Place::UploadPortScreen:
+            return runUploadPortScreen(p);
+        case Place::PrinterPortScreen:
+            return runPrinterPortScreen(p);
+        case Place::TransferScreen:
+            return callTransferScreen(p);
+        case Place::Exit:
+            return Place::Exit;
+        default:
+            break;
+    }
+    // Every other place is a point inside the monitor.
+    return monitor::runMonitor(p.con, p.channels, p.monitor, at);
+}
+
+// A recovery's screen polls events like any other, so F10 may lead out of it.
+Place unrecovered(Program& p, const console::Failure& failure) {
+    try {
+        return showUnrecoveredFailure(p, failure);
+    } catch (const console::Continue& next) {
+        return next.place;
+    }
+}
+
+Place recover(Program& p, const console::Failure& failure) {
+    try {
+        return p.con.failures().recover(failure);
+    } catch (const console::Continue& next) {
+        return next.place;
+    } catch (const console::UnrecoveredFailure& lost) {
+        return unrecovered(p, lost.failure);
+    }
+}
+
+Place step(Program& p, Place at) {
+    try {
+        return runPlace(p, at);
+    } catch (const console::Continue& next) {
+        return next.place;
+    } catch (const console::Failure& failure) {
+        return recover(p, failure);
+    } catch (const console::UnrecoveredFailure& lost) {
+        return unrecovered(p, lost.failure);
+    }
+}
+
+}  // namespace
+
+void runProgram(Program& program, Place start) {
+    // Every place returns the next one, so the screen cycles never grow the
+    // stack.
+    for (Place at = start; at != Place::Exit;) at = step(program, at);
+    program.con.events().disableAll();
+    program.channels.closeAllChannels();
+}
+
+}  // namespace shell

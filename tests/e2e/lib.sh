@@ -1,0 +1,186 @@
+# Drives a built program inside a private tmux server at a fixed size: keys
+# in, the pane's text and colours out. Source it, then call start_pane.
+# Usage of a test: bash <test>.sh <build dir>
+
+set -euo pipefail
+
+BUILD=$(cd "${1:?usage: $0 <build dir>}" && pwd)
+TERNO="$BUILD/terno"
+E2E_SOCKET="terno-e2e-$$"
+E2E_DIR=$(mktemp -d)
+# Work files of the program under test live here.
+WORK="$E2E_DIR/work"
+mkdir -p "$WORK"
+# Not exported: only this shell counts characters, not bytes, in substrings.
+LC_ALL=C.UTF-8
+
+tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+    tm kill-server 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+if [[ ! -x "$TERNO" ]]; then
+    echo "FAIL: $TERNO has not been built" >&2
+    exit 1
+fi
+
+# start_pane COMMAND [WIDTH HEIGHT]: a fresh server whose only pane runs
+# COMMAND in $WORK, in a UTF-8 locale.
+start_pane() {
+    local command=$1 width=${2:-80} height=${3:-25}
+    tm kill-server 2>/dev/null || true
+    tm start-server \; \
+        set -g default-terminal tmux-256color \; \
+        set -g status off \; \
+        new-session -d -s e2e -x "$width" -y "$height" -c "$WORK" \
+        -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM=tmux-256color "$command"
+}
+
+# Runs the program the way a user would, with its exit status shown after it.
+# The pane's shell then stays, as a terminal window would: a dead pane's
+# notice would scroll the last lines away.
+start_terno() {
+    start_pane "sh -c '\"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'" "$@"
+}
+
+send() { tm send-keys -t e2e "$@"; }
+# Text typed literally, then Enter.
+type_line() {
+    tm send-keys -t e2e -l "$1"
+    tm send-keys -t e2e Enter
+}
+resize() { tm resize-window -t e2e -x "$1" -y "$2"; }
+pane_pid() { tm display -p -t e2e '#{pane_pid}'; }
+
+# The pane's text, one line per row, trailing blanks kept.
+screen() { tm capture-pane -p -N -t e2e; }
+# The pane with its SGR colour sequences.
+screen_with_colours() { tm capture-pane -p -e -N -t e2e; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "---- screen ----" >&2
+    screen >&2 || true
+    echo "----------------" >&2
+    exit 1
+}
+
+# text_at ROW COLUMN LENGTH: what the pane shows there (positions from 1).
+text_at() {
+    local line
+    line=$(screen | sed -n "$1p")
+    printf '%s' "${line:$(($2 - 1)):$3}"
+}
+
+# wait_for TEXT: until TEXT appears anywhere in the pane (a few seconds at most).
+wait_for() {
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [[ "$(screen)" == *"$1"* ]] && return 0
+        sleep 0.1
+    done
+    fail "\"$1\" did not appear"
+}
+
+# wait_for_at ROW COLUMN TEXT: until TEXT is shown at that position.
+wait_for_at() {
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [[ "$(text_at "$1" "$2" "${#3}")" == "$3" ]] && return 0
+        sleep 0.1
+    done
+    fail "\"$3\" not at row $1 column $2 (found \"$(text_at "$1" "$2" "${#3}")\")"
+}
+
+# wait_until COMMAND...: until the command succeeds.
+wait_until() {
+    local i
+    for ((i = 0; i < 50; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "never: $*"
+}
+
+expect_text() {
+    local found
+    found=$(text_at "$1" "$2" "${#3}")
+    [[ "$found" == "$3" ]] || fail "row $1 column $2: expected \"$3\", found \"$found\""
+}
+
+# One token per cell and one line per row: "foreground/background", each a
+# colour number (0-7 normal, 8-15 bright, more from the 256-colour set) or
+# "d" for the terminal's default, with "+b" for bold.
+cell_colours() {
+    screen_with_colours | LC_ALL=C awk '
+        function sgr(p,    a, k, m, v) {
+            if (p == "") p = "0"
+            m = split(p, a, ";")
+            for (k = 1; k <= m; k++) {
+                v = a[k] + 0
+                if (v == 0) { fg = "d"; bg = "d"; bold = 0 }
+                else if (v == 1) bold = 1
+                else if (v == 22) bold = 0
+                else if (v >= 30 && v <= 37) fg = v - 30
+                else if (v == 39) fg = "d"
+                else if (v >= 40 && v <= 47) bg = v - 40
+                else if (v == 49) bg = "d"
+                else if (v >= 90 && v <= 97) fg = v - 90 + 8
+                else if (v >= 100 && v <= 107) bg = v - 100 + 8
+                else if ((v == 38 || v == 48) && a[k + 1] == 5) {
+                    if (v == 38) fg = a[k + 2] + 0; else bg = a[k + 2] + 0
+                    k += 2
+                } else if ((v == 38 || v == 48) && a[k + 1] == 2) k += 4
+            }
+        }
+        BEGIN { fg = "d"; bg = "d"; bold = 0 }
+        {
+            out = ""; n = length($0); i = 1
+            while (i <= n) {
+                c = substr($0, i, 1)
+                if (c == "\033" && substr($0, i + 1, 1) == "[") {
+                    j = i + 2
+                    while (j <= n && substr($0, j, 1) !~ /[@-~]/) j++
+                    if (substr($0, j, 1) == "m") sgr(substr($0, i + 2, j - i - 2))
+                    i = j + 1
+                    continue
+                }
+                # UTF-8 continuation bytes belong to the cell before.
+                if (!(c >= "\200" && c < "\300"))
+                    out = out (out == "" ? "" : " ") fg "/" bg (bold ? "+b" : "")
+                i++
+            }
+            print out
+        }'
+}
+
+# colours_at ROW COLUMN LENGTH: the distinct cell colours there.
+colours_at() {
+    cell_colours | sed -n "$1p" | tr ' ' '\n' | sed -n "$2,$(($2 + $3 - 1))p" | sort -u |
+        tr '\n' ' ' | sed 's/ $//'
+}
+
+# expect_colour ROW COLUMN LENGTH COLOUR: every cell there in that colour.
+expect_colour() {
+    local found
+    found=$(colours_at "$1" "$2" "$3")
+    [[ "$found" == "$4" ]] ||
+        fail "row $1 columns $2-$(($2 + $3 - 1)): expected colour $4, found $found"
+}
+
+# expect_screen FILE: the pane's text equals FILE (trailing blanks ignored).
+expect_screen() {
+    local difference
+    if ! difference=$(diff -u "$1" <(screen | sed 's/ *$//') ); then
+        echo "$difference" >&2
+        fail "the screen differs from $1"
+    fi
+}
+
+# The colours of the program's screens as the pane shows them.
+YELLOW_ON_BLUE=11/4
+BLACK_ON_GREY=0/7
+GREY_ON_BLUE=7/4

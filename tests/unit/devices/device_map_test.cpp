@@ -1,0 +1,56 @@
+// The environment that maps COM1, COM2, LPT1 and LPT2 onto this machine.
+#include "devices/device_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+const char* const Variables[] = {"TERNO_COM1", "TERNO_COM2", "TERNO_LPT1", "TERNO_LPT2",
+                                 "TERNO_MODEM_LINES"};
+
+// Each test starts from an environment without the variables.
+struct DeviceMapTest : ::testing::Test {
+    DeviceMapTest() {
+        for (const char* variable : Variables) ::unsetenv(variable);
+    }
+    ~DeviceMapTest() override {
+        for (const char* variable : Variables) ::unsetenv(variable);
+    }
+};
+
+TEST_F(DeviceMapTest, DefaultsToTheFirstPortsOfTheMachine) {
+    const auto map = devices::DeviceMap::fromEnvironment();
+    EXPECT_EQ(map.pathOf("COM1"), "/dev/ttyS0");
+    EXPECT_EQ(map.pathOf("COM2"), "/dev/ttyS1");
+    EXPECT_EQ(map.pathOf("LPT1"), "/dev/lp0");
+    EXPECT_EQ(map.pathOf("LPT2"), "/dev/lp1");
+    EXPECT_TRUE(map.modemLines);
+    EXPECT_EQ(map.directory, ".");
+}
+
+TEST_F(DeviceMapTest, TakesThePathsFromTheEnvironment) {
+    ::setenv("TERNO_COM1", "/dev/pts/7", 1);
+    ::setenv("TERNO_COM2", "", 1);
+    ::setenv("TERNO_LPT1", "/tmp/paper.txt", 1);
+    ::setenv("TERNO_MODEM_LINES", "ignore", 1);
+    const auto map = devices::DeviceMap::fromEnvironment();
+    EXPECT_EQ(map.pathOf("COM1"), "/dev/pts/7");
+    EXPECT_EQ(map.pathOf("COM2"), "/dev/ttyS1");  // empty means the default
+    EXPECT_EQ(map.pathOf("LPT1"), "/tmp/paper.txt");
+    EXPECT_EQ(map.pathOf("LPT2"), "/dev/lp1");
+    EXPECT_FALSE(map.modemLines);
+}
+
+TEST_F(DeviceMapTest, OnlyIgnoreSkipsTheModemLines) {
+    ::setenv("TERNO_MODEM_LINES", "yes", 1);
+    EXPECT_TRUE(devices::DeviceMap::fromEnvironment().modemLines);
+}
+
+TEST_F(DeviceMapTest, KnowsNoOtherPort) {
+    EXPECT_THROW(devices::DeviceMap().pathOf("COM3"), std::invalid_argument);
+}
+
+}  // namespace

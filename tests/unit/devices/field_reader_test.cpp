@@ -1,0 +1,371 @@
+// The comma-field reader under the file and the serial rules: edge cases as
+// a table, then whole receiver logs and a library file.
+#include "devices/field_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/failure.h"
+
+namespace {
+
+using devices::FieldRules;
+
+// A serial port never ends: a reader that asks beyond the bytes given would
+// wait there for the next character.
+struct WouldWait {};
+
+class StringSource : public devices::ByteSource {
+  public:
+    StringSource(std::string bytes, FieldRules rules) : bytes_(std::move(bytes)), rules_(rules) {}
+    int peek() override {
+        if (at_ < bytes_.size()) return static_cast<unsigned char>(bytes_[at_]);
+        if (rules_ == FieldRules::Serial) throw WouldWait{};
+        return devices::EndOfData;
+    }
+    void take() override { ++at_; }
+    std::string readOperation() const override { return "read TEST"; }
+
+  private:
+    std::string bytes_;
+    FieldRules rules_;
+    std::size_t at_ = 0;
+};
+
+// How the reads after the expected fields end.
+enum class Ending { PastEnd, Waits, TooLong };
+
+struct Case {
+    const char* what;
+    std::string input;
+    FieldRules rules;
+    std::vector<std::string> fields;
+    Ending ending;
+};
+
+std::string bytes(const char* text, std::size_t length) {
+    return std::string(text, length);
+}
+
+const std::string Long17000(17000, 'x');
+const std::string Long17001(17001, 'x');
+
+const Case Cases[] = {
+    // Serial rules.
+    {"a serial read returns at the carriage return",
+     "1234.56\r",
+     FieldRules::Serial,
+     {"1234.56"},
+     Ending::Waits},
+    {"the next serial read drops the line feed",
+     "1234.56\r\n$GPGLL,",
+     FieldRules::Serial,
+     {"1234.56", "$GPGLL"},
+     Ending::Waits},
+    {"two commas make an empty field", "a,,b,", FieldRules::Serial, {"a", "", "b"}, Ending::Waits},
+    {"a line feed inside a serial field is dropped",
+     "a\nb,",
+     FieldRules::Serial,
+     {"ab"},
+     Ending::Waits},
+    {"a carriage return after line feeds is dropped",
+     "a\n\n\rb,",
+     FieldRules::Serial,
+     {"ab"},
+     Ending::Waits},
+    {"a NUL is dropped", bytes("a\0b,", 4), FieldRules::Serial, {"ab"}, Ending::Waits},
+    {"Ctrl+Z is data on a serial port",
+     "a\x1a,b\r",
+     FieldRules::Serial,
+     {"a\x1a", "b"},
+     Ending::Waits},
+    {"a quoted serial field ends at its carriage return",
+     "\"q,r\"\r",
+     FieldRules::Serial,
+     {"q,r"},
+     Ending::Waits},
+    {"blanks after a closing quote are skipped",
+     "\"q\"   ,r,",
+     FieldRules::Serial,
+     {"q", "r"},
+     Ending::Waits},
+    {"a leading tab is trimmed, a trailing one kept",
+     "\tab\t  ,",
+     FieldRules::Serial,
+     {"ab\t"},
+     Ending::Waits},
+
+    // File rules.
+    {"blanks before the comma are removed",
+     "abc   ,def\r\n",
+     FieldRules::File,
+     {"abc", "def"},
+     Ending::PastEnd},
+    {"blanks before a field are skipped",
+     "   abc,   def\r\n",
+     FieldRules::File,
+     {"abc", "def"},
+     Ending::PastEnd},
+    {"a NUL inside a file field is dropped",
+     bytes("ab\0c,d\r\n", 8),
+     FieldRules::File,
+     {"abc", "d"},
+     Ending::PastEnd},
+    {"a quoted field runs across a carriage return",
+     "\"a\r\nb\",c\r\n",
+     FieldRules::File,
+     {"a\r\nb", "c"},
+     Ending::PastEnd},
+    {"a quoted field keeps its blanks and tabs",
+     "\" \tq \",r\r\n",
+     FieldRules::File,
+     {" \tq ", "r"},
+     Ending::PastEnd},
+    {"a character after a closing quote starts the next field",
+     "\"ab\"  x,y\r\n",
+     FieldRules::File,
+     {"ab", "x", "y"},
+     Ending::PastEnd},
+    {"a quoted field ends at CR LF",
+     "\"ab\"\r\nc\r\n",
+     FieldRules::File,
+     {"ab", "c"},
+     Ending::PastEnd},
+    {"an unclosed quote ends at the end of the file",
+     "\"abc",
+     FieldRules::File,
+     {"abc"},
+     Ending::PastEnd},
+    {"Ctrl+Z ends the data", "a,b\x1a,c\r\n", FieldRules::File, {"a", "b"}, Ending::PastEnd},
+    {"Ctrl+Z after a line end ends the data",
+     "a\r\n\x1a"
+     "b\r\n",
+     FieldRules::File,
+     {"a"},
+     Ending::PastEnd},
+    {"the end of the file ends a field", "a,b", FieldRules::File, {"a", "b"}, Ending::PastEnd},
+    {"blanks alone are no field", "a\r\n   ", FieldRules::File, {"a"}, Ending::PastEnd},
+    {"an empty file has no field", "", FieldRules::File, {}, Ending::PastEnd},
+    {"a trailing tab stays", "ab\t ,c\r\n", FieldRules::File, {"ab\t", "c"}, Ending::PastEnd},
+    {"leading tabs are removed", "\t\tab,c\r\n", FieldRules::File, {"ab", "c"}, Ending::PastEnd},
+    {"a blank CR LF line is an empty field",
+     "a\r\n\r\nb\r\n",
+     FieldRules::File,
+     {"a", "", "b"},
+     Ending::PastEnd},
+    {"a lone carriage return ends a line", "a\rb\r", FieldRules::File, {"a", "b"}, Ending::PastEnd},
+    {"lines ended by a bare line feed",
+     "a,b\nc,d\n",
+     FieldRules::File,
+     {"a", "b", "c", "d"},
+     Ending::PastEnd},
+    {"a blank line-feed line is an empty field",
+     "a\n\nb\n",
+     FieldRules::File,
+     {"a", "", "b"},
+     Ending::PastEnd},
+    {"a quoted field ends at a bare line feed",
+     "\"ab\"\nc\n",
+     FieldRules::File,
+     {"ab", "c"},
+     Ending::PastEnd},
+
+    // The field length limit.
+    {"a field of 17000 characters is read",
+     Long17000 + "\r\n",
+     FieldRules::File,
+     {Long17000},
+     Ending::PastEnd},
+    {"a field of 17001 characters fails",
+     Long17001 + "\r\n",
+     FieldRules::File,
+     {},
+     Ending::TooLong},
+    {"a quoted field of 17001 characters fails",
+     "\"" + Long17001 + "\"",
+     FieldRules::File,
+     {},
+     Ending::TooLong},
+    {"a serial field without an end fails at the limit",
+     Long17001,
+     FieldRules::Serial,
+     {},
+     Ending::TooLong},
+};
+
+class FieldReaderCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FieldReaderCases, ReadsTheFieldsThenEndsAsExpected) {
+    const Case& c = GetParam();
+    StringSource source(c.input, c.rules);
+    for (const auto& expected : c.fields) EXPECT_EQ(devices::readField(source, c.rules), expected);
+    switch (c.ending) {
+        case Ending::Waits:
+            EXPECT_THROW(devices::readField(source, c.rules), WouldWait);
+            break;
+        case Ending::PastEnd:
+        case Ending::TooLong:
+            try {
+                devices::readField(source, c.rules);
+                ADD_FAILURE() << "the read after the last field succeeded";
+            } catch (const console::Failure& failure) {
+                EXPECT_EQ(failure.operation(), "read TEST");
+                EXPECT_EQ(failure.reason(), c.ending == Ending::PastEnd
+                                                ? "input past end"
+                                                : "field longer than 17000 characters");
+            }
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldReaderCases, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(FieldReaderLibrary, Reads500RecordsAndFailsAtThe501st) {
+    std::string file;
+    for (int i = 1; i <= 500; ++i) {
+        char number[4];
+        std::snprintf(number, sizeof number, "%03d", i % 1000);
+        file += std::string(number) + ",0000.000N,00000.000W,NAME " + number + "          \r\n";
+    }
+    ASSERT_EQ(file.size(), 22500u);
+    StringSource source(file, FieldRules::File);
+    for (int i = 1; i <= 500; ++i) {
+        char number[4];
+        std::snprintf(number, sizeof number, "%03d", i % 1000);
+        EXPECT_EQ(devices::readField(source, FieldRules::File), number);
+        EXPECT_EQ(devices::readField(source, FieldRules::File), "0000.000N");
+        EXPECT_EQ(devices::readField(source, FieldRules::File), "00000.000W");
+        EXPECT_EQ(devices::readField(source, FieldRules::File), std::string("NAME ") + number);
+    }
+    try {
+        devices::readField(source, FieldRules::File);
+        ADD_FAILURE() << "the 501st record was read";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.reason(), "input past end");
+    }
+}
+
+// A sentence as the log has it: its header and how many fields it has.
+struct Sentence {
+    std::string header;
+    std::size_t fields;
+};
+
+// The recorded logs sit beside the repository, in shared/nmea.
+std::string readLog(const std::string& name) {
+    const auto logs = std::filesystem::path(__FILE__).parent_path() / "../../../../shared/nmea";
+    std::ifstream in(logs / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each line that starts with a dollar sign, split at its commas; a broken
+// line that starts with neither a dollar sign nor a hash continues it.
+std::vector<Sentence> sentencesOf(const std::string& log) {
+    std::vector<Sentence> sentences;
+    bool inSentence = false;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+        const auto start = line.find_first_not_of(" \t");
+        const char first = start == std::string::npos ? '\0' : line[start];
+        if (first == '$') {
+            sentences.push_back({line.substr(start, line.find(',') - start), commas + 1});
+            inSentence = true;
+        } else if (first == '#') {
+            inSentence = false;
+        } else if (inSentence) {
+            sentences.back().fields += commas + 1;
+        }
+    }
+    return sentences;
+}
+
+// The whole log through the file rules, grouped at every field that begins
+// a sentence (dollar sign) or a comment line (hash).
+std::vector<Sentence> fieldsOf(const std::string& log) {
+    std::vector<Sentence> groups;
+    StringSource source(log, FieldRules::File);
+    bool inSentence = false;
+    for (;;) {
+        std::string field;
+        try {
+            field = devices::readField(source, FieldRules::File);
+        } catch (const console::Failure&) {
+            return groups;
+        }
+        if (!field.empty() && (field[0] == '$' || field[0] == '#')) {
+            inSentence = field[0] == '$';
+            if (inSentence) groups.push_back({field, 1});
+        } else if (inSentence) {
+            ++groups.back().fields;
+        }
+    }
+}
+
+class FieldReaderLogs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FieldReaderLogs, EverySentenceReadsAsItsCommaFields) {
+    const std::string log = readLog(GetParam());
+    ASSERT_FALSE(log.empty()) << GetParam();
+    const auto expected = sentencesOf(log);
+    const auto read = fieldsOf(log);
+    ASSERT_EQ(read.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(read[i].header, expected[i].header) << "sentence " << i + 1;
+        EXPECT_EQ(read[i].fields, expected[i].fields) << "sentence " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, FieldReaderLogs,
+                         ::testing::Values("GPSmap-76S.log", "eXplorist110.log", "foretrex-201.log",
+                                           "garmin-geko201.log", "garmin48.log",
+                                           "gp-320fw-2019-04-06-overflow.log", "humminbird-M37.log",
+                                           "nmea-fuzzy-cases.log", "skytraq-dgps.log",
+                                           "sounder.log", "ublox-lea-5h.log",
+                                           "ublox-neo-m9n-nmea.log"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(FieldReaderLogs, ASentenceReadsFieldByFieldWithItsChecksumLast) {
+    // CR LF lines, then the same through lines that end in a bare line feed.
+    for (const char* log : {"GPSmap-76S.log", "nmea-fuzzy-cases.log"}) {
+        SCOPED_TRACE(log);
+        StringSource source(readLog(log), FieldRules::File);
+        std::string field;
+        while ((field = devices::readField(source, FieldRules::File)).rfind("$GP", 0) != 0) {
+        }
+        std::vector<std::string> sentence{field};
+        while ((field = devices::readField(source, FieldRules::File))[0] != '$')
+            sentence.push_back(field);
+        if (std::string(log) == "GPSmap-76S.log") {
+            EXPECT_EQ(sentence, (std::vector<std::string>{"$GPRMC", "125106", "V", "3854.5087", "N",
+                                                          "07726.4523", "W", "0.0", "0.0", "241011",
+                                                          "10.5", "W", "S*28"}));
+            EXPECT_EQ(field, "$GPRMB");
+        } else {
+            EXPECT_EQ(sentence,
+                      (std::vector<std::string>{"$GPGGA", "132820.60", "4134.49821229", "N",
+                                                "09345.03351845", "W", "2", "09", "1.0", "278.020",
+                                                "M", "-31.442", "M", "7.6", "0133*7E"}));
+            EXPECT_EQ(field, "$GPRMC");
+        }
+    }
+}
+
+}  // namespace

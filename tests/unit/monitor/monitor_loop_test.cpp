@@ -1,0 +1,287 @@
+// The monitor's loop: entering and leaving, the wait, the reader, the keys,
+// the reopen rules and the silent recovery, with a pseudo-terminal as the
+// receiver.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/monitor_fixture.h"
+#include "support/open_counter.h"
+
+namespace {
+
+using console::EventSource;
+using console::EventState;
+using console::Place;
+namespace keys = console::keys;
+using monitor::MonitorMode;
+using testing_support::MonitorFixture;
+using testing_support::OpenCounter;
+
+const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
+const std::string Bwc = "$GPBWC,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C";
+const std::string Bwr = "$GPBWR,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C";
+const std::string Vtg = "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48";
+const std::string Xte = "$GPXTE,A,A,0.25,L,N*6F";
+const std::string Position =
+    "  49\xF8"
+    "16.45'N   ";
+
+struct MonitorLoop : MonitorFixture {
+    bool inMainMenu() const { return textAt(9, 35, 13) == " Monitor GPS "; }
+    bool gpsIndicator() const { return colourAt(14, 3) == (console::Colour{0, 15}); }
+    EventState state(EventSource source) const { return program->con.events().state(source); }
+};
+
+TEST_F(MonitorLoop, TheRoadOfOneGllSentence) {
+    enterMonitor();
+    keys.then([this] {
+        // 7. The monitor waits for the data event of COM1.
+        EXPECT_EQ(state(EventSource::SerialData1), EventState::On);
+        EXPECT_EQ(session().values.gllLatitude, "");
+    });
+    sentence(Gll);
+    run();
+    EXPECT_FALSE(keys.timedOut());
+    // 5. The position at rows 8 and 9, counted and marked.
+    EXPECT_EQ(textAt(8, 53, 15), Position);
+    EXPECT_EQ(textAt(9, 53, 15),
+              " 123\xF8"
+              "11.12'W   ");
+    const auto& s = session().state;
+    EXPECT_EQ(s.gllCount, 1);
+    EXPECT_EQ(s.positionSeen, 2);
+    EXPECT_EQ(s.updatesSinceCheck, 1);
+    // 6. The activity bar has moved and the right band is back.
+    EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
+    EXPECT_EQ(screen().byteAt(8, 70), 0xDD);
+    // 7. The loop head has emptied the pass values; the copies stay. The
+    // reader has gone on to the line feed and waits for the next field.
+    EXPECT_EQ(session().values.gllLatitude, "");
+    EXPECT_EQ(session().log.logLatitude, "4916.45");
+    EXPECT_EQ(session().log.logLonHemisphere, "W*71");
+    EXPECT_EQ(state(EventSource::SerialData1), EventState::Off);
+    EXPECT_EQ(s.headerReads, 2);
+}
+
+TEST_F(MonitorLoop, EscLeavesForTheMainMenuFromEveryState) {
+    struct Case {
+        const char* name;
+        std::function<void(MonitorLoop&)> script;
+    };
+    const Case cases[] = {
+        {"waiting", [](MonitorLoop&) {}},
+        {"inside a field", [](MonitorLoop& t) { t.send("$GPGLL,4916"); }},
+        {"after a sentence", [](MonitorLoop& t) { t.sentence(Gll); }},
+        {"in GPS mode",
+         [](MonitorLoop& t) {
+             t.keys.press(keys::F10);
+             t.settleInWait();
+         }},
+        {"waiting for a fix",
+         [](MonitorLoop& t) {
+             t.keys.press(keys::F10);
+             t.settleInWait();
+             t.sentence("$GPGGA,1,2,N,3,E,0,00");
+             t.send("$GPGLL,1,N,2,");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.clear();
+        enterMonitor();
+        c.script(*this);
+        keys.press(keys::Esc).idle(2);
+        run();
+        EXPECT_FALSE(keys.timedOut());
+        EXPECT_TRUE(inMainMenu());
+        EXPECT_FALSE(program->channels.isOpen(1));
+        for (auto source : {EventSource::SerialData1, EventSource::SerialData2,
+                            EventSource::FunctionKey3, EventSource::FunctionKey10})
+            EXPECT_EQ(state(source), EventState::Off);
+        EXPECT_FALSE(program->con.failures().armed());
+    }
+}
+
+TEST_F(MonitorLoop, OtherKeysAreDroppedAndF3DoesNothingInNavigationMode) {
+    enterMonitor();
+    sentence(Gll);
+    keys.type("x").press(keys::F3).press(keys::Enter);
+    settle();
+    run();
+    EXPECT_FALSE(inMainMenu());
+    EXPECT_EQ(textAt(8, 53, 15), Position);
+    EXPECT_EQ(session().monitorMode, MonitorMode::Navigation);
+}
+
+TEST_F(MonitorLoop, F3InGpsModeEndsInAFreshGpsScreen) {
+    enterMonitor();
+    keys.press(keys::F10);
+    settleInWait();
+    sentence(Gll);
+    keys.then([this] { EXPECT_EQ(textAt(8, 53, 15), Position); });
+    keys.press(keys::F3);
+    settleInWait();
+    run();
+    EXPECT_EQ(session().monitorMode, MonitorMode::Gps);
+    EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' '));
+    EXPECT_EQ(state(EventSource::FunctionKey3), EventState::On);
+}
+
+TEST_F(MonitorLoop, TheModeOutlivesTheVisit) {
+    enterMonitor();
+    keys.then([this] { EXPECT_FALSE(gpsIndicator()); });
+    keys.press(keys::F10);
+    settleInWait();
+    keys.press(keys::Esc);
+    enterMonitor();
+    run();
+    EXPECT_EQ(session().monitorMode, MonitorMode::Gps);
+    EXPECT_TRUE(gpsIndicator());
+}
+
+TEST_F(MonitorLoop, F10DuringAFieldReadSwitchesAndTheRestOfTheSentenceIsLost) {
+    enterMonitor();
+    send("$GPGLL,4916.45,N,123");
+    keys.press(keys::F10);
+    settleInWait();
+    send("11.12,W*71\r\n" + Gll + "\r\n");
+    run();
+    EXPECT_EQ(session().monitorMode, MonitorMode::Gps);
+    EXPECT_EQ(session().log.logLongitude, "12311.12");
+    EXPECT_EQ(session().state.gllCount, 1);
+    EXPECT_EQ(textAt(8, 53, 15), Position);
+}
+
+TEST_F(MonitorLoop, SentencesOfTheOtherModeAndAHeaderTakenAsAFieldShowNothing) {
+    enterMonitor();
+    // A twelve-field BWC takes the GLL's header as its thirteenth field.
+    send("$GPBWC,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004*2C\r\n" + Gll + "\r\n");
+    sentence("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
+    sentence("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+    run();
+    EXPECT_EQ(textAt(11, 47, 21), std::string(21, ' '));
+    EXPECT_EQ(textAt(17, 47, 6), " 051.9");
+    EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' '));
+    EXPECT_EQ(session().state.gllCount, 0);
+    EXPECT_EQ(session().values.utcDate, "");
+}
+
+TEST_F(MonitorLoop, ABwcIsShownOnlyOnAReadWhereItIsTested) {
+    enterMonitor();
+    sentence(Bwc);
+    sentence(Bwc);
+    run();
+    EXPECT_EQ(session().state.bwcCount, 1);
+}
+
+TEST_F(MonitorLoop, TheHeaderRuleReopensAfterMoreThan300Reads) {
+    struct Case {
+        int junkFields;
+        int opens;
+        int headerReads;
+    };
+    // The GLL header is one more read; the line feed after it one more
+    // unless the port was reopened.
+    for (const Case& c : {Case{299, 1, 301}, Case{300, 2, 0}}) {
+        SCOPED_TRACE(c.junkFields);
+        for (int port : {1, 2}) {
+            SCOPED_TRACE(port);
+            OpenCounter opens(port == 1 ? com1.slavePath() : com2.slavePath());
+            keys.clear();
+            enterMonitor(port);
+            std::string junk;
+            for (int i = 0; i < c.junkFields; ++i) junk += "x,";
+            send(junk + Gll + "\r\n");
+            run();
+            EXPECT_EQ(opens.opens(), c.opens);
+            EXPECT_EQ(session().state.headerReads, c.headerReads);
+            EXPECT_EQ(textAt(8, 53, 15), Position);
+        }
+    }
+}
+
+TEST_F(MonitorLoop, FourOfEachNavigationSentenceReopenThePort) {
+    OpenCounter opens(com1.slavePath());
+    enterMonitor();
+    for (int round = 1; round <= 4; ++round) {
+        // Eight headers a round (the VTG leaves three fields unread) keep
+        // every BWC on a read where it is tested.
+        for (const std::string& line : {Bwc, Bwr, Gll, Vtg, Xte}) sentence(line);
+        keys.then([this, round, &opens] {
+            SCOPED_TRACE(round);
+            const auto& s = session().state;
+            if (round < 4) {
+                EXPECT_EQ(opens.opens(), 1);
+                EXPECT_EQ(s.bwcCount, round);
+                EXPECT_EQ(s.xteCount, round);
+            } else {
+                EXPECT_EQ(opens.opens(), 2);
+                EXPECT_EQ(s.bwcCount + s.bwrCount + s.courseCount + s.xteCount, 0);
+                EXPECT_EQ(s.gllCount, 0);
+            }
+        });
+    }
+    run();
+    EXPECT_FALSE(keys.timedOut());
+}
+
+TEST_F(MonitorLoop, ASilentReceiverFailsIntoARedrawAndAReopen) {
+    OpenCounter opens(com1.slavePath());
+    enterMonitor();
+    sentence(Gll);
+    send("$GPVTG,054.7,T,03");
+    keys.idleFor(std::chrono::milliseconds(5500));
+    settleInWait();
+    run();
+    EXPECT_FALSE(keys.timedOut());
+    EXPECT_EQ(opens.opens(), 2);
+    EXPECT_EQ(session().monitorMode, MonitorMode::Navigation);
+    EXPECT_EQ(session().state.reopenRequested, 0);
+    EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' '));
+    EXPECT_EQ(textAt(5, 18, 16), "Esc to Main Menu");
+}
+
+TEST_F(MonitorLoop, AReceiverThatDisappearsNeitherSpinsNorTrapsTheUser) {
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    map.com1 = ::ptsname(master);
+    int paints = 0;
+    std::chrono::steady_clock::time_point gone;
+    keys.observe([this, &paints] {
+        if (!program) return;
+        // Only the painter writes row 25: one mark per full redraw.
+        auto& screen = program->con.screen();
+        if (screen.changedRows() & (1u << 24)) ++paints;
+        screen.markPresented();
+    });
+    keys.press(keys::Enter).press(keys::Enter).idle(3);
+    keys.then([&] {
+        const std::string line = Gll + "\r\n";
+        EXPECT_EQ(::write(master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    });
+    keys.idleFor(std::chrono::milliseconds(200));
+    keys.then([&] {
+        ::close(master);
+        paints = 0;
+        gone = std::chrono::steady_clock::now();
+    });
+    keys.idleFor(std::chrono::milliseconds(1000));
+    keys.then([&] {
+        // Each failed reopen waits a quarter of a second before the next.
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - gone);
+        EXPECT_GE(paints, 2);
+        EXPECT_LE(paints, 2 + elapsed.count() / 200);
+    });
+    keys.press(keys::Esc).idle(2);
+    run();
+    EXPECT_TRUE(inMainMenu());
+}
+
+}  // namespace
