@@ -219,6 +219,8 @@ int SerialPort::nextCharacter() {
         if (left.count() <= 0)
             throw console::Failure("read " + name(), "no characters for 5 seconds");
         if (readWaitHook_) readWaitHook_();
+        // The hook's key read may have taken characters in already.
+        if (!ring_.empty()) return ring_.front();
         con_.waitForInput(std::min(left, milliseconds(ReadSlice)));
     }
 }
