@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "support/nmea_logs.h"
 
 namespace {
 
@@ -260,13 +261,8 @@ struct Sentence {
     std::size_t fields;
 };
 
-// The recorded logs sit beside the repository, in shared/nmea.
 std::string readLog(const std::string& name) {
-    const auto logs = std::filesystem::path(__FILE__).parent_path() / "../../../../shared/nmea";
-    std::ifstream in(logs / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing_support::readNmeaLog(name);
 }
 
 // Each line that starts with a dollar sign, split at its commas; a broken

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/monitor_fixture.h"
+#include "support/nmea_logs.h"
 #include "support/open_counter.h"
 
 namespace {
@@ -15,13 +17,9 @@ namespace keys = console::keys;
 using testing_support::MonitorFixture;
 using testing_support::OpenCounter;
 
-#ifndef TERNO_NMEA_LOGS
-#define TERNO_NMEA_LOGS "/work/shared/nmea"
-#endif
-
 // The receiver's lines of a log, comments left out.
 std::vector<std::string> logLines(const std::string& name) {
-    std::ifstream in(std::string(TERNO_NMEA_LOGS) + "/" + name, std::ios::binary);
+    std::istringstream in(testing_support::readNmeaLog(name));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
