@@ -23,6 +23,11 @@ Channels::Channels(console::Console& con, DeviceMap map) : con_(con), map_(std::
 Channels::~Channels() {
     for (auto& target : targets_) {
         if (!target) continue;
+        // A replacement left open was never finished: the old file stays.
+        if (target->direction() == Direction::Replace) {
+            target.reset();
+            continue;
+        }
         try {
             target->close();
         } catch (...) {
@@ -44,6 +49,8 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
     // in the caller, not a state of the device.
     if (bound) throw std::logic_error("channel #" + std::to_string(channel) + " is already open");
     const TargetDescription description = parseOpenString(target);
+    if (direction == Direction::Replace && !std::holds_alternative<FileTarget>(description))
+        throw std::logic_error("only a file can be replaced");
     if (auto* serial = std::get_if<SerialSettings>(&description)) {
         bound = std::make_unique<SerialPort>(con_, *serial, map_.pathOf(serial->port), direction,
                                              map_.modemLines, readWaitHook_);
@@ -77,6 +84,10 @@ void Channels::closeAllChannels() {
     con_.pollEvents();
 }
 
+void Channels::abandonChannel(int channel) {
+    slot(channel).reset();
+}
+
 bool Channels::isOpen(int channel) const {
     if (channel < 1 || channel > Count) return false;
     return targets_[channel - 1] != nullptr;
@@ -87,10 +98,10 @@ Target& Channels::open(int channel, Direction direction, const char* operation) 
     if (!bound)
         throw console::Failure(std::string(operation) + " #" + std::to_string(channel),
                                "channel not open");
-    if (bound->direction() != direction)
-        throw console::Failure(
-            std::string(operation) + " " + bound->name(),
-            direction == Direction::Input ? "channel open for output" : "channel open for input");
+    const bool reads = bound->direction() == Direction::Input;
+    if (reads != (direction == Direction::Input))
+        throw console::Failure(std::string(operation) + " " + bound->name(),
+                               reads ? "channel open for input" : "channel open for output");
     return *bound;
 }
 

@@ -13,7 +13,10 @@
 
 namespace devices {
 
-enum class Direction { Input, Output };
+// Replace writes a file into a temporary beside it; only a successful close
+// puts it in the file's place, so a failed or abandoned write leaves the old
+// file as it was.
+enum class Direction { Input, Output, Replace };
 
 class Target;  // a serial port, a printer or a file, behind one channel
 
@@ -32,6 +35,9 @@ class Channels {
     // Nothing happens on a channel that is not open.
     void closeChannel(int channel);
     void closeAllChannels();
+    // Lets go of the channel without finishing its work: a file being
+    // replaced stays as it was. For the unwinding after a failure.
+    void abandonChannel(int channel);
     bool isOpen(int channel) const;
 
     // The next comma field, by the rules of the channel's target.

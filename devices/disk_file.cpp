@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <string>
 #include <utility>
 
 #include "console/failure.h"
@@ -33,6 +34,10 @@ DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& na
     const auto existing = filesNamed(directory, name, error);
     if (error) throw console::Failure::fromErrno(operation, error.value());
 
+    if (direction == Direction::Replace) {
+        openReplacement(directory, name, existing);
+        return;
+    }
     int fd;
     if (direction == Direction::Input) {
         if (existing.empty()) throw console::Failure::fromErrno(operation, ENOENT);
@@ -50,6 +55,42 @@ DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& na
     if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno);
     if (S_ISDIR(st.st_mode)) throw console::Failure::fromErrno(operation, EISDIR);
     if (direction == Direction::Input) input_.resize(BufferSize);
+}
+
+DiskFile::~DiskFile() {
+    discardReplacement();
+}
+
+void DiskFile::openReplacement(const std::filesystem::path& directory, const std::string& name,
+                               const std::vector<std::filesystem::path>& existing) {
+    const std::string operation = "open " + this->name();
+    destination_ = existing.empty() ? directory / name : existing.front();
+    struct stat old {};
+    const bool keepMode = !existing.empty() && ::stat(destination_.c_str(), &old) == 0;
+    if (keepMode && S_ISDIR(old.st_mode)) throw console::Failure::fromErrno(operation, EISDIR);
+
+    // A name of our own beside the file, so that the rename stays on its disk.
+    static unsigned serial = 0;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary_ = directory / ("." + name + "." + std::to_string(::getpid()) + "." +
+                                  std::to_string(++serial) + ".tmp");
+        do fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        temporary_.clear();
+        throw console::Failure::fromErrno(operation, error);
+    }
+    fd_ = UniqueFd(fd);
+    // The replacement may be read by whoever could read the old file.
+    if (keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        const int error = errno;
+        discardReplacement();
+        throw console::Failure::fromErrno(operation, error);
+    }
 }
 
 int DiskFile::peek() {
@@ -77,12 +118,52 @@ void DiskFile::write(std::string_view bytes) {
 void DiskFile::flush() {
     // Emptied first: after a failure the same bytes are not written twice.
     const std::string pending = std::exchange(output_, {});
-    writeAll(fd_.get(), pending, "write " + name());
+    try {
+        writeAll(fd_.get(), pending, "write " + name());
+    } catch (const console::Failure&) {
+        writeFailed_ = true;
+        throw;
+    }
 }
 
 void DiskFile::close() {
+    if (direction() == Direction::Replace) {
+        commitReplacement();
+        return;
+    }
     if (direction() == Direction::Output) flush();
     if (fd_.close() != 0) throw console::Failure::fromErrno("close " + name(), errno);
+}
+
+void DiskFile::commitReplacement() {
+    // The failed write was reported already; its half is not put in place.
+    if (writeFailed_) {
+        discardReplacement();
+        return;
+    }
+    try {
+        flush();
+        if (::fsync(fd_.get()) != 0) throw console::Failure::fromErrno("write " + name(), errno);
+        if (fd_.close() != 0) throw console::Failure::fromErrno("close " + name(), errno);
+        if (::rename(temporary_.c_str(), destination_.c_str()) != 0)
+            throw console::Failure::fromErrno("write " + name(), errno);
+    } catch (const console::Failure&) {
+        discardReplacement();
+        throw;
+    }
+    temporary_.clear();
+    // The rename is done and the new file in place: a directory that cannot
+    // be synced (some file systems refuse) changes nothing the user can act on.
+    UniqueFd directory(
+        ::open(destination_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.valid()) ::fsync(directory.get());
+}
+
+void DiskFile::discardReplacement() {
+    if (temporary_.empty()) return;
+    fd_.close();
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
 }
 
 }  // namespace devices

@@ -1,5 +1,6 @@
 // A file of the library directory behind a channel: read through the field
-// reader's file rules, or written through a buffer that close() flushes.
+// reader's file rules, or written through a buffer that close() flushes;
+// a replacement is written beside the file and renamed over it on close.
 #pragma once
 
 #include <filesystem>
@@ -15,14 +16,18 @@ namespace devices {
 class DiskFile : public Target, private ByteSource {
   public:
     // `name` is the lower-case name of the open string. Input needs the file
-    // to exist; output creates it under that name or empties it.
+    // to exist; output creates it under that name or empties it; a
+    // replacement keeps the name the file already has.
     DiskFile(const std::filesystem::path& directory, const std::string& name, Direction direction);
+    // An unfinished replacement is removed; the old file stays.
+    ~DiskFile() override;
 
     std::string readField() override;
     void write(std::string_view bytes) override;
     std::string_view lineEnd() const override { return "\r\n"; }
     // Flushes what is written and closes; a failure of either is reported,
-    // as the write test of the disk relies on it.
+    // as the write test of the disk relies on it. A replacement is synced
+    // and put in the file's place, unless a write of it has failed.
     void close() override;
 
   private:
@@ -31,12 +36,21 @@ class DiskFile : public Target, private ByteSource {
     std::string readOperation() const override { return "read " + name(); }
 
     void flush();
+    void openReplacement(const std::filesystem::path& directory, const std::string& name,
+                         const std::vector<std::filesystem::path>& existing);
+    void commitReplacement();
+    void discardReplacement();
 
     UniqueFd fd_;
     std::vector<unsigned char> input_;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
     std::string output_;
+    bool writeFailed_ = false;
+    // The file a replacement goes to, and the temporary it is written in
+    // until then (empty once renamed or removed).
+    std::filesystem::path destination_;
+    std::filesystem::path temporary_;
 };
 
 }  // namespace devices

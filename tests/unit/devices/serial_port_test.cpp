@@ -92,6 +92,11 @@ struct EventCase {
     EventSource other;
 };
 
+// Test names and failure messages say the open string, not the bytes.
+void PrintTo(const EventCase& c, std::ostream* out) {
+    *out << c.openString;
+}
+
 class SerialPortEvents : public SerialPortTest, public ::testing::WithParamInterface<EventCase> {
   protected:
     void count(EventSource source, int& dispatches) {
