@@ -65,6 +65,13 @@ void DiskFile::openReplacement(const std::filesystem::path& directory, const std
                                const std::vector<std::filesystem::path>& existing) {
     const std::string operation = "open " + this->name();
     destination_ = existing.empty() ? directory / name : existing.front();
+    // A file reached through a symbolic link is replaced where it really
+    // lies, and the link stays.
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(destination_, linkError)) {
+        auto target = std::filesystem::canonical(destination_, linkError);
+        if (!linkError) destination_ = std::move(target);
+    }
     struct stat old {};
     const bool keepMode = !existing.empty() && ::stat(destination_.c_str(), &old) == 0;
     if (keepMode && S_ISDIR(old.st_mode)) throw console::Failure::fromErrno(operation, EISDIR);
@@ -73,8 +80,8 @@ void DiskFile::openReplacement(const std::filesystem::path& directory, const std
     static unsigned serial = 0;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary_ = directory / ("." + name + "." + std::to_string(::getpid()) + "." +
-                                  std::to_string(++serial) + ".tmp");
+        temporary_ = destination_.parent_path() / ("." + name + "." + std::to_string(::getpid()) +
+                                                   "." + std::to_string(++serial) + ".tmp");
         do fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         while (fd < 0 && errno == EINTR);
         if (fd < 0 && errno != EEXIST) break;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "console/frame.h"
+#include "library/library_file.h"
 #include "shell/screens.h"
 
 namespace shell {
@@ -89,10 +90,16 @@ console::Recovery missingLibraryRecovery(Program& p) {
 }
 
 console::Recovery writeProtectRecovery(Program& p) {
-    return [&p](const console::Failure&) {
-        drawErrorScreen(p, false, "Esc to Main Menu",
-                        {{11, 21, "Write protect error detected."},
-                         {12, 21, "Please defeat write protection and try again."}});
+    return [&p](const console::Failure& failure) {
+        // A library that ends early is no matter of write protection.
+        if (auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure))
+            drawErrorScreen(
+                p, false, "Esc to Main Menu",
+                {{11, 21, shortLibrary->summary()}, {12, 21, "The file was left as it is."}});
+        else
+            drawErrorScreen(p, false, "Esc to Main Menu",
+                            {{11, 21, "Write protect error detected."},
+                             {12, 21, "Please defeat write protection and try again."}});
         waitForEsc(p.con);
         return Place::MainMenu;
     };

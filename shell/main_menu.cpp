@@ -130,7 +130,7 @@ Place startEditorPath(Program& p) {
     checkLibraryOpens(p);
     writeTest(p);
     // The write-protection recovery stays armed for the whole editor.
-    library::EditWaypointLibrary(p.con, p.channels);
+    library::EditWaypointLibrary(p.con, p.channels, p.waypoints, library::MainEditor);
     p.channels.closeChannel(1);
     p.con.failures().disarmRecovery();
     return Place::MainMenu;

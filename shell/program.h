@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "devices/channels.h"
+#include "library/waypoint_table.h"
 #include "monitor/monitor_session.h"
 #include "transfer/transfer_context.h"
 
@@ -32,6 +33,8 @@ class Program {
     ShellState shell;
     transfer::TransferContext transfer;
     monitor::MonitorSession monitor;
+    // The library as the editor and the transfer screen load it.
+    library::WaypointTable waypoints;
 };
 
 // Runs places from `start` until the program ends.

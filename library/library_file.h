@@ -1,0 +1,40 @@
+// The library file: 500 lines of four comma fields at their full widths,
+// CR LF ended, 45 bytes each. Loaded whole into a WaypointTable and written
+// back whole; every failure is a console::Failure for the caller's recovery.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/failure.h"
+#include "devices/channels.h"
+#include "library/waypoint_table.h"
+
+namespace library {
+
+// A library file that ends before its 500th record. The load fails and the
+// file is left as it is.
+class ShortLibrary : public console::Failure {
+  public:
+    // `fileName` as messages name it ("GPSWPT.DAT").
+    ShortLibrary(std::string fileName, int records);
+
+    int records() const { return records_; }
+    // "GPSWPT.DAT holds only 499 of its 500 waypoints."
+    std::string summary() const;
+
+  private:
+    std::string fileName_;
+    int records_;
+};
+
+// Reads records 1 to 500 of `fileName` ("gpswpt.dat") on channel #1, then
+// closes every channel. What follows the 500th record is never read.
+void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_view fileName);
+
+// Writes all 500 entries over `fileName` on channel #1, then closes every
+// channel. The file is replaced only once the whole table is on the disk.
+void saveLibrary(devices::Channels& channels, const WaypointTable& table,
+                 std::string_view fileName);
+
+}  // namespace library

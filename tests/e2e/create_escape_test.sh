@@ -1,0 +1,56 @@
+# terno-create's ways out before its editor: Esc on the creation screen
+# leaves no library and keeps the scratch file; a write-protected directory
+# shows the write-protection screen until Enter finds it writable again.
+source "$(dirname "$0")/lib.sh"
+
+CREATE="$BUILD/terno-create"
+[[ -x "$CREATE" ]] || { echo "FAIL: $CREATE has not been built" >&2; exit 1; }
+PROTECTED="$WORK/protected"
+# Two runs in one pane (a second tmux server straight after the first may
+# not come up): the second, in the protected directory, once the test says so.
+cat >"$E2E_DIR/runs.sh" <<RUNS
+"$CREATE"; echo "exit status \$?"
+while [ ! -e "$E2E_DIR/again" ]; do sleep 0.1; done
+clear
+cd "$PROTECTED" && "$CREATE"; echo "second exit status \$?"
+exec sleep 600
+RUNS
+
+start_pane "sh $E2E_DIR/runs.sh"
+wait_for_at 20 51 "Enter to Create"
+send Escape
+wait_for "exit status 0"
+[[ "$(screen | sed 's/ *$//' | grep -v '^$')" == "exit status 0" ]] ||
+    fail "the screen was not cleared at the end"
+[[ ! -e "$WORK/gpsbak.dat" ]] || fail "Esc created the library"
+[[ -e "$WORK/gptst.dat" ]] || fail "the scratch file was removed"
+
+# A directory that refuses files: a read-only tmpfs as root, no write bit otherwise.
+mkdir "$PROTECTED"
+protect() {
+    if ((EUID == 0)); then mount -o remount,ro "$PROTECTED"; else chmod 555 "$PROTECTED"; fi
+}
+unprotect() {
+    if ((EUID == 0)); then mount -o remount,rw "$PROTECTED"; else chmod 755 "$PROTECTED"; fi
+}
+if ((EUID == 0)); then
+    if ! mount -t tmpfs -o size=256k tmpfs "$PROTECTED" 2>/dev/null; then
+        echo "PASS (the write-protection screen skipped: cannot mount a tmpfs as root here)"
+        exit 0
+    fi
+    trap 'umount -l "$PROTECTED" 2>/dev/null; e2e_cleanup' EXIT
+fi
+protect
+touch "$E2E_DIR/again"
+wait_for_at 11 10 "Write protect error.  Defeat, then press Enter to start over."
+expect_text 13 10 "               ────   Esc to Exit   ────"
+send x Enter
+sleep 0.3
+expect_text 11 10 "Write protect error."
+unprotect
+send Enter
+wait_for_at 20 51 "Enter to Create"
+[[ -e "$PROTECTED/gptst.dat" ]] || fail "the write test made no scratch file"
+send Escape
+wait_for "second exit status 0"
+echo "PASS"

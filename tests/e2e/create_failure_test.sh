@@ -1,0 +1,55 @@
+# terno-create's failures once its editor has started: a GPSBAK.DAT that
+# ends early, and a save onto a full disk, each end on a screen that names
+# the cause; Esc ends the program and the file on the disk is as it was.
+source "$(dirname "$0")/lib.sh"
+
+CREATE="$BUILD/terno-create"
+[[ -x "$CREATE" ]] || { echo "FAIL: $CREATE has not been built" >&2; exit 1; }
+FULL="$WORK/full"
+# Two runs in one pane (a second tmux server straight after the first may
+# not come up): the second, on the small disk, once the test says so.
+cat >"$E2E_DIR/runs.sh" <<RUNS
+"$CREATE"; echo "exit status \$?"
+while [ ! -e "$E2E_DIR/again" ]; do sleep 0.1; done
+clear
+cd "$FULL" && "$CREATE"; echo "second exit status \$?"
+exec sleep 600
+RUNS
+library() {
+    for n in $(seq 1 "$1"); do
+        printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
+    done
+}
+
+library 499 >"$WORK/GPSBAK.DAT"
+start_pane "sh $E2E_DIR/runs.sh"
+wait_for_at 11 10 "GPSBAK.DAT holds only 499 of its 500 waypoints."
+expect_text 12 10 "The file was left as it is."
+expect_text 15 10 "               ────   Esc to Exit   ────"
+[[ "$(text_at 5 31 21)" != "Edit Waypoint Library" ]] || fail "the editor's screen is still shown"
+send Escape
+wait_for "exit status 0"
+[[ "$(md5sum <"$WORK/GPSBAK.DAT")" == "$(library 499 | md5sum)" ]] || fail "GPSBAK.DAT was changed"
+
+# Room for GPSBAK.DAT but not for a second copy of it: a small tmpfs, as root.
+mkdir "$FULL"
+if ((EUID != 0)) || ! mount -t tmpfs -o size=32k tmpfs "$FULL" 2>/dev/null; then
+    echo "PASS (the full disk skipped: a small tmpfs needs root and a mount)"
+    exit 0
+fi
+trap 'umount -l "$FULL" 2>/dev/null; e2e_cleanup' EXIT
+library 500 >"$FULL/gpsbak.dat"
+touch "$E2E_DIR/again"
+wait_for_at 5 31 "Edit Waypoint Library"
+send -l 12
+send F2
+wait_for_at 11 10 "The attempt to write GPSBAK.DAT failed."
+expect_text 12 10 "No space left on device."
+expect_text 13 10 "GPSBAK.DAT keeps what was last saved in it."
+expect_text 15 10 "               ────   Esc to Exit   ────"
+send Escape
+wait_for "second exit status 0"
+[[ "$(md5sum <"$FULL/gpsbak.dat")" == "$(library 500 | md5sum)" ]] || fail "GPSBAK.DAT was changed"
+[[ "$(ls -A "$FULL" | tr '\n' ' ')" == "gpsbak.dat gptst.dat " ]] ||
+    fail "the small disk holds $(ls -A "$FULL" | tr '\n' ' ')"
+echo "PASS"
