@@ -6,6 +6,7 @@
 
 #include "console/frame.h"
 #include "monitor/cross_track.h"
+#include "monitor/data_log.h"
 #include "monitor/monitor.h"
 #include "monitor/monitor_screen.h"
 #include "monitor/name_lookup.h"
@@ -32,6 +33,32 @@ const char* monitorOpenString(const MonitorSession& session) {
 EventSource dataSource(const MonitorSession& session) {
     return session.monitorOnCom1 ? EventSource::SerialData1 : EventSource::SerialData2;
 }
+
+// F3's handler in GPS mode.
+void startDataLog() {
+    throw Continue{Place::MonitorDataLog};
+}
+
+// While the block prints, F3 is held: a press is only remembered, and once
+// the block is out it asks for the next one. A log cut short by a failure
+// or by F10 forgets it, as a failed printer is not tried again.
+class HeldDataLogKey {
+  public:
+    explicit HeldDataLogKey(console::Events& events) : events_(events) {
+        events_.setEventHandler(EventSource::FunctionKey3, [this] { pressed_ = true; });
+    }
+    ~HeldDataLogKey() { events_.setEventHandler(EventSource::FunctionKey3, startDataLog); }
+    HeldDataLogKey(const HeldDataLogKey&) = delete;
+    HeldDataLogKey& operator=(const HeldDataLogKey&) = delete;
+
+    void release() {
+        if (pressed_) events_.noteOccurrence(EventSource::FunctionKey3);
+    }
+
+  private:
+    console::Events& events_;
+    bool pressed_ = false;
+};
 
 class Monitor {
   public:
@@ -143,7 +170,7 @@ Place Monitor::redraw(bool switchMode) {
     con_.setColour(console::Yellow, console::Blue);
     if (switchMode) session_.monitorMode = gpsMode() ? MonitorMode::Navigation : MonitorMode::Gps;
     if (gpsMode()) emptyLogValues(session_.log, session_.values);
-    drawMonitorScreen(con_, session_.monitorMode, [] { throw Continue{Place::MonitorDataLog}; });
+    drawMonitorScreen(con_, session_.monitorMode, startDataLog);
     const std::int16_t reopenRequested = state_.reopenRequested;
     const std::int16_t bwcTurn = state_.bwcTurn;
     state_ = MonitorState{};
@@ -257,9 +284,18 @@ Place Monitor::noFixWait() {
 }
 
 // F3, in GPS mode only: the data log, which ends in a redraw in GPS mode.
-// The printed block itself is not built yet.
+// Its recovery is silent: what was printed stays printed.
 Place Monitor::dataLog() {
     disableDataEvents();
+    auto& failures = con_.failures();
+    failures.armRecovery([&failures](const console::Failure&) {
+        failures.disarmRecovery();
+        return Place::MonitorRedraw;
+    });
+    HeldDataLogKey held(con_.events());
+    printDataLog(channels_, session_.log, session_.values);
+    failures.disarmRecovery();
+    held.release();
     return Place::MonitorRedraw;
 }
 

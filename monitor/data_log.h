@@ -1,0 +1,14 @@
+// The F3 data log: one block of the last values received in GPS mode,
+// printed on LPT1 through channel #3.
+#pragma once
+
+#include "devices/channels.h"
+#include "monitor/monitor_session.h"
+
+namespace monitor {
+
+// Reopens LPT1 on channel #3 and prints the ten-line block. The fix type is
+// replaced by its text for good. A failure stops the block where it is.
+void printDataLog(devices::Channels& channels, LogValues& log, const SentenceValues& values);
+
+}  // namespace monitor
