@@ -37,9 +37,15 @@ class Reader {
         while (source_.peek() == Space) source_.take();
     }
 
-    void append(std::string& text, int c) const {
-        if (text.size() == MaxFieldLength)
+    // Every character of a field counts against its limit, the dropped ones
+    // too: a line that delivers only NULs must not hold one read forever.
+    void count() {
+        if (++consumed_ > MaxFieldLength)
             throw console::Failure(source_.readOperation(), "field longer than 17000 characters");
+    }
+
+    void append(std::string& text, int c) {
+        count();
         text.push_back(static_cast<char>(c));
     }
 
@@ -83,6 +89,7 @@ class Reader {
             if (c == CarriageReturn) {
                 // A CR behind line feeds belongs to a line end already seen.
                 if (afterLineFeed) {
+                    count();
                     afterLineFeed = false;
                     continue;
                 }
@@ -93,11 +100,15 @@ class Reader {
                 // Files written on Linux end their lines with a bare line
                 // feed; on a serial port it is the tail of the last CR LF.
                 if (file_) return text;
+                count();
                 afterLineFeed = true;
                 continue;
             }
             afterLineFeed = false;
-            if (c != Nul) append(text, c);
+            if (c == Nul)
+                count();
+            else
+                append(text, c);
         }
     }
 
@@ -110,6 +121,7 @@ class Reader {
 
     ByteSource& source_;
     const bool file_;
+    std::size_t consumed_ = 0;
 };
 
 }  // namespace

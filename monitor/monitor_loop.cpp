@@ -196,9 +196,6 @@ void Monitor::reopenPort(bool afterFailure) {
 }
 
 Place Monitor::loopHead() {
-    // Entered without a port (F10 on the port screen): the screen has been
-    // drawn, and that is all.
-    if (!session_.monitorOnCom1 && !session_.monitorOnCom2) return Place::MonitorExit;
     if (escPressed()) return Place::MonitorExit;
     emptyPassValues(session_.values);
     armRecovery();
@@ -209,6 +206,9 @@ Place Monitor::loopHead() {
         reopenPort(false);
         return Place::MonitorWait;
     }
+    // Entered without a port (F10 on the port screen): the screen has been
+    // drawn, and that is all.
+    if (!session_.monitorOnCom1 && !session_.monitorOnCom2) return Place::MonitorExit;
     if (s.headerReads > 300 || s.reopenRequested == 1) reopenPort(s.reopenRequested == 1);
     return Place::MonitorWait;
 }

@@ -190,6 +190,20 @@ const Case Cases[] = {
      FieldRules::File,
      {},
      Ending::TooLong},
+    {"a serial line of nothing but NULs fails at the limit",
+     std::string(17001, '\0'),
+     FieldRules::Serial,
+     {},
+     Ending::TooLong},
+    {"a serial line of nothing but LF CR pairs fails at the limit",
+     [] {
+         std::string pairs;
+         for (int i = 0; i < 8501; ++i) pairs += "\n\r";
+         return pairs;
+     }(),
+     FieldRules::Serial,
+     {},
+     Ending::TooLong},
     {"a quoted field of 17001 characters fails",
      "\"" + Long17001 + "\"",
      FieldRules::File,
