@@ -17,6 +17,7 @@ LC_ALL=C.UTF-8
 tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
 e2e_cleanup() {
+    [[ -n "${RECEIVER_PID:-}" ]] && kill "$RECEIVER_PID" 2>/dev/null
     tm kill-server 2>/dev/null || true
     rm -rf "$E2E_DIR"
 }
@@ -44,6 +45,24 @@ start_pane() {
 # notice would scroll the last lines away.
 start_terno() {
     start_pane "sh -c '\"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'" "$@"
+}
+
+# start_receiver SENTENCES PERIOD: a receiver on a pseudo-terminal that
+# sends the bytes of the file SENTENCES every PERIOD seconds (the file may
+# change meanwhile). Sets RECEIVER to the path of its port and RECEIVED to
+# the file of what the program sent it.
+start_receiver() {
+    local path_file="$E2E_DIR/receiver-path" i
+    RECEIVED="$E2E_DIR/received"
+    : >"$RECEIVED"
+    python3 "$(dirname "${BASH_SOURCE[0]}")/receiver.py" "$path_file" "$1" "$2" "$RECEIVED" &
+    RECEIVER_PID=$!
+    for ((i = 0; i < 50; i++)); do
+        [[ -s "$path_file" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$path_file" ]] || fail "the receiver's pseudo-terminal did not appear"
+    RECEIVER=$(cat "$path_file")
 }
 
 send() { tm send-keys -t e2e "$@"; }

@@ -4,36 +4,17 @@
 # the left of it when the receiver says steer right.
 source "$(dirname "$0")/lib.sh"
 
-RECEIVER_PATH="$E2E_DIR/receiver-path"
-# The direction to steer; the receiver reads it before every sentence.
-STEER="$E2E_DIR/steer"
-echo L >"$STEER"
-python3 - "$RECEIVER_PATH" "$STEER" <<'PY' &
-import os, sys, time, tty
-master, slave = os.openpty()
-tty.setraw(slave)  # kept open, so that what is sent waits while the port is closed
-with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(sys.argv[1] + ".tmp", sys.argv[1])
-deadline = time.time() + 60
-while time.time() < deadline:
-    with open(sys.argv[2]) as f:
-        steer = f.read().strip()
-    sentence = "$GPRMB,A,0.25,%s,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20\r\n" % steer
-    os.write(master, sentence.encode())
-    time.sleep(0.25)
-PY
-RECEIVER_PID=$!
-trap 'kill "$RECEIVER_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+# An RMB with the direction to steer, L or R.
+SENTENCES="$E2E_DIR/sentences"
+steer() {
+    printf '$GPRMB,A,0.25,%s,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20\r\n' "$1" \
+        >"$SENTENCES.new"
+    mv "$SENTENCES.new" "$SENTENCES"
+}
+steer L
+start_receiver "$SENTENCES" 0.25
 
-for ((i = 0; i < 50; i++)); do
-    [[ -s "$RECEIVER_PATH" ]] && break
-    sleep 0.1
-done
-[[ -s "$RECEIVER_PATH" ]] || fail "the receiver's pseudo-terminal did not appear"
-COM1=$(cat "$RECEIVER_PATH")
-
-start_pane "sh -c 'TERNO_COM1=$COM1 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_pane "sh -c 'TERNO_COM1=$RECEIVER \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
 wait_for_at 9 35 " Monitor GPS "
 send Enter
 wait_for_at 11 38 " COM1 "
@@ -51,13 +32,13 @@ expect_text 20 21 "                     "
 expect_colour 20 43 10 "$GREY_ON_BLUE"
 
 # Steer right: the bar from column 41 down to 32, nothing right of the track.
-echo R >"$STEER"
+steer R
 wait_for_at 20 31 " ▐▐▐▐▐▐▐▐▐▐ "
 expect_text 20 43 "                     "
 expect_colour 20 32 10 "$GREY_ON_BLUE"
 
 # And back.
-echo L >"$STEER"
+steer L
 wait_for_at 20 42 " ▌▌▌▌▌▌▌▌▌▌ "
 expect_text 20 21 "                     "
 

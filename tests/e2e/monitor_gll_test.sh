@@ -3,30 +3,11 @@
 # at rows 8 and 9, F10 switches to GPS mode, Esc leads back to the menu.
 source "$(dirname "$0")/lib.sh"
 
-RECEIVER_PATH="$E2E_DIR/receiver-path"
-python3 - "$RECEIVER_PATH" <<'PY' &
-import os, sys, time, tty
-master, slave = os.openpty()
-tty.setraw(slave)  # kept open, so that what is sent waits while the port is closed
-with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(sys.argv[1] + ".tmp", sys.argv[1])
-deadline = time.time() + 60
-while time.time() < deadline:
-    os.write(master, b"$GPGLL,4916.45,N,12311.12,W*71\r\n")
-    time.sleep(0.5)
-PY
-RECEIVER_PID=$!
-trap 'kill "$RECEIVER_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+SENTENCES="$E2E_DIR/sentences"
+printf '$GPGLL,4916.45,N,12311.12,W*71\r\n' >"$SENTENCES"
+start_receiver "$SENTENCES" 0.5
 
-for ((i = 0; i < 50; i++)); do
-    [[ -s "$RECEIVER_PATH" ]] && break
-    sleep 0.1
-done
-[[ -s "$RECEIVER_PATH" ]] || fail "the receiver's pseudo-terminal did not appear"
-COM1=$(cat "$RECEIVER_PATH")
-
-start_pane "sh -c 'TERNO_COM1=$COM1 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_pane "sh -c 'TERNO_COM1=$RECEIVER \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
 wait_for_at 9 35 " Monitor GPS "
 send Enter
 wait_for_at 11 38 " COM1 "
