@@ -31,8 +31,13 @@ fi
 # start_pane COMMAND [WIDTH HEIGHT]: a fresh server whose only pane runs
 # COMMAND in $WORK, in a UTF-8 locale.
 start_pane() {
-    local command=$1 width=${2:-80} height=${3:-25}
+    local command=$1 width=${2:-80} height=${3:-25} i
     tm kill-server 2>/dev/null || true
+    # A server still on its way out would take the new session down with it.
+    for ((i = 0; i < 50; i++)); do
+        tm list-sessions >/dev/null 2>&1 || break
+        sleep 0.1
+    done
     tm start-server \; \
         set -g default-terminal tmux-256color \; \
         set -g status off \; \
