@@ -145,8 +145,9 @@ Place startTransferPath(Program& p) {
     t.allMarked = 0;
     writeTest(p);
     // The write-protection recovery stays armed for the whole transfer screen.
-    transfer::runTransferScreen(p.con, p.channels, t.transferState, t.allMarked, t.helpHidden,
-                                t.portNumber, t.savedTopIndex, t.routeState);
+    transfer::runTransferScreen(p.con, p.channels, p.waypoints, p.transferMarks, p.transferRoute,
+                                t.transferState, t.allMarked, t.helpHidden, t.portNumber,
+                                t.savedTopIndex, t.routeState);
     p.channels.closeChannel(1);
     p.con.failures().disarmRecovery();
     switch (t.transferState) {

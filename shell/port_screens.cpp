@@ -151,8 +151,9 @@ Place runPrinterPortScreen(Program& p) {
 
 Place callTransferScreen(Program& p) {
     auto& t = p.transfer;
-    transfer::runTransferScreen(p.con, p.channels, t.transferState, t.allMarked, t.helpHidden,
-                                t.portNumber, t.savedTopIndex, t.routeState);
+    transfer::runTransferScreen(p.con, p.channels, p.waypoints, p.transferMarks, p.transferRoute,
+                                t.transferState, t.allMarked, t.helpHidden, t.portNumber,
+                                t.savedTopIndex, t.routeState);
     if (t.transferState == 1) return Place::PrinterPortScreen;
     if (t.transferState == 2) return Place::UploadPortScreen;
     p.con.failures().disarmRecovery();

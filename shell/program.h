@@ -8,6 +8,8 @@
 #include "devices/channels.h"
 #include "library/waypoint_table.h"
 #include "monitor/monitor_session.h"
+#include "transfer/mark_table.h"
+#include "transfer/route_choice.h"
 #include "transfer/transfer_context.h"
 
 namespace shell {
@@ -35,6 +37,9 @@ class Program {
     monitor::MonitorSession monitor;
     // The library as the editor and the transfer screen load it.
     library::WaypointTable waypoints;
+    // The transfer screen's marks and its chosen route, kept for the run.
+    transfer::MarkTable transferMarks;
+    transfer::RouteChoice transferRoute;
 };
 
 // Runs places from `start` until the program ends.

@@ -175,10 +175,11 @@ TEST_F(PortScreens, APrinterThatDoesNotOpenShowsThePrinterScreen) {
 
 TEST_F(PortScreens, APrinterOnDevFullOpens) {
     map.lpt1 = "/dev/full";
-    keys.press(keys::Enter);
-    run(Place::PrinterPortScreen);
+    keys.press(keys::Enter).idle(3);
+    run(Place::PrinterPortScreen, [](shell::Program& p) { p.transfer.transferState = 1; });
     EXPECT_EQ(program->transfer.portNumber, 1);
-    EXPECT_EQ(textAt(9, 35, 13), " Monitor GPS ");
+    // The printer opened; with nothing marked there is nothing to print.
+    EXPECT_EQ(textAt(20, 20, 24), "No waypoints selected...");
 }
 
 TEST_F(PortScreens, AFailureNoRecoveryCatchesNamesWhatFailedAndEscLeadsToTheMainMenu) {

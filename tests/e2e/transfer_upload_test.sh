@@ -1,0 +1,74 @@
+# The waypoint upload on a real terminal: three waypoints marked on the
+# transfer screen, F2, COM1, and the receiver on a pseudo-terminal gets the
+# three sentences, each ended by a carriage return alone.
+source "$(dirname "$0")/lib.sh"
+
+RECEIVER_PATH="$E2E_DIR/receiver-path"
+RECEIVED="$E2E_DIR/received"
+python3 - "$RECEIVER_PATH" "$RECEIVED" <<'PY' &
+import os, select, sys, time, tty
+master, slave = os.openpty()
+tty.setraw(slave)  # kept open, so that the line stays up while the port is closed
+with open(sys.argv[1] + ".tmp", "w") as f:
+    f.write(os.ttyname(slave))
+os.rename(sys.argv[1] + ".tmp", sys.argv[1])
+deadline = time.time() + 60
+with open(sys.argv[2], "wb", buffering=0) as log:
+    while time.time() < deadline:
+        if select.select([master], [], [], 0.1)[0]:
+            log.write(os.read(master, 4096))
+PY
+RECEIVER_PID=$!
+trap 'kill "$RECEIVER_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+
+for ((i = 0; i < 50; i++)); do
+    [[ -s "$RECEIVER_PATH" ]] && break
+    sleep 0.1
+done
+[[ -s "$RECEIVER_PATH" ]] || fail "the receiver's pseudo-terminal did not appear"
+COM1=$(cat "$RECEIVER_PATH")
+
+{
+    printf '001,3415.250S,15112.500E,TEST              \r\n'
+    for n in $(seq 2 500); do
+        printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
+    done
+} >"$WORK/GPSWPT.DAT"
+
+start_pane "sh -c 'TERNO_COM1=$COM1 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+wait_for_at 9 35 " Monitor GPS "
+send Up Enter
+wait_for_at 13 18 "001   3415.250S   15112.500E   TEST"
+expect_text 10 18 "498"
+expect_colour 13 17 50 "$YELLOW_ON_BLUE"
+
+# Waypoints 1, 2 and 3: each lands on the pointer row in turn.
+send Space Down Space Down Space
+wait_for_at 13 18 "003"
+expect_colour 11 17 5 "$BLACK_ON_GREY"
+expect_colour 12 17 5 "$BLACK_ON_GREY"
+expect_colour 13 17 5 "$BLACK_ON_GREY"
+expect_colour 13 22 45 "$YELLOW_ON_BLUE"
+
+send F2
+wait_for_at 8 18 "Choose the com port that is connected to the GPS"
+expect_text 5 18 "Esc to Previous Screen"
+send Enter
+wait_for_at 20 25 "Up Load Completed"
+expect_text 10 18 "004"
+expect_text 13 18 "007"
+
+expected=$'$GPWPL,3415.250,S,15112.500,E,001\r$GPWPL,0000.000,N,00000.000,W,002\r$GPWPL,0000.000,N,00000.000,W,003\r'
+received_is_expected() { [[ "$(od -An -c "$RECEIVED")" == "$(printf '%s' "$expected" | od -An -c)" ]]; }
+wait_until received_is_expected
+
+# The marks stay: the list paged back shows them.
+send Home
+wait_for_at 10 18 "498"
+expect_colour 13 17 5 "$BLACK_ON_GREY"
+send Escape
+wait_for_at 9 35 " Monitor GPS "
+[[ ! -e "$WORK/gptst.dat" ]] || fail "the scratch file was left behind"
+send Escape
+wait_for "exit status 0"
+echo "PASS"

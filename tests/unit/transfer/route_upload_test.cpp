@@ -1,0 +1,237 @@
+// Route upload: the route number screen and its wrap rules, the route
+// sentence, and routes sent through the shell's port screen.
+#include "transfer/route_upload.h"
+
+#include <gtest/gtest.h>
+
+#include "support/program_fixture.h"
+#include "transfer_test_support.h"
+
+namespace {
+
+using library_tests::contents;
+using transfer_tests::mark;
+using transfer_tests::Receiver;
+using transfer_tests::repeat;
+using transfer_tests::WholeJob;
+namespace keys = console::keys;
+
+using RouteNumberScreen = transfer_tests::TransferScreenFixture;
+
+// As the shell calls the screen after F7 and a serial port choice.
+void routeAsked(transfer::TransferContext& t) {
+    t.transferState = transfer::SerialPort;
+    t.routeState = transfer::RouteAsked;
+}
+
+TEST_F(RouteNumberScreen, Layout) {
+    routeAsked(t);
+    ASSERT_FALSE(call());
+    struct Piece {
+        int row;
+        int column;
+        std::string text;
+        console::Colour colour;
+    };
+    const console::Colour normal{14, 9};
+    const Piece pieces[] = {
+        {5, 18, "Esc to Select Screen", normal},
+        {6, 18, std::string(20, '\xFE') + " ", {7, 9}},
+        {6, 11, "\xDB", normal},
+        {9, 33, "COMPLETE ROUTE", normal},
+        {10, 32, std::string(17, '\xC4'), normal},
+        {11, 32, "ROUTE NUMBER  01 ", normal},
+        {11, 45, " 01 ", {0, 15}},
+        {13, 14, std::string(56, '\xC4'), normal},
+        {14, 14, "        Up/Down arrow keys change ROUTE NUMBER", normal},
+        {15, 14, std::string(26, ' ') + "\x04\x04\x04 ", normal},
+        {16, 15, "        Twenty waypoints per route - maximum", normal},
+        {17, 14, std::string(56, '\xC4'), normal},
+        {20, 51, "Enter to Upload", normal},
+        {21, 51, std::string(15, '\xFE'), {7, 9}},
+    };
+    for (const Piece& p : pieces) {
+        SCOPED_TRACE(p.text);
+        EXPECT_EQ(textAt(p.row, p.column, static_cast<int>(p.text.size())), p.text);
+        EXPECT_EQ(colourAt(p.row, p.column), p.colour);
+    }
+    EXPECT_EQ(con->screen().colour(), normal);
+}
+
+TEST_F(RouteNumberScreen, KeysChangeTheNumberWithinOneToNinetyNine) {
+    struct Case {
+        std::vector<console::Key> presses;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{}, "01"},
+        {{keys::Up}, "99"},
+        {{keys::Up, keys::Down}, "01"},
+        {{keys::Down}, "02"},
+        {{keys::Up, keys::Up, keys::Up, keys::PgDn}, "03"},
+        {{keys::Up, keys::PgDn}, "05"},
+        {{keys::PgDn}, "06"},
+        {{keys::Down, keys::Down, keys::PgUp}, "97"},
+        {{keys::Down, keys::Down, keys::Down, keys::Down, keys::PgUp}, "99"},
+        {{keys::PgUp, keys::PgUp}, "90"},
+        {{keys::PgDn, keys::Down, keys::Home}, "01"},
+        {{keys::Down, keys::Tab}, "02"},
+        // "!" is code 33 without the extended prefix, unlike Alt+F.
+        {{keys::Down, console::Key::character('!')}, "02"},
+        {{keys::Down, keys::Left, keys::End, keys::Space}, "02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        routeAsked(t);
+        for (console::Key key : c.presses) keys.press(key);
+        ASSERT_FALSE(call());
+        EXPECT_EQ(textAt(11, 45, 4), std::string(" ") + c.shown + " ");
+        EXPECT_EQ(textAt(9, 33, 14), "COMPLETE ROUTE");
+        EXPECT_EQ(t.routeState, transfer::RouteAsked);
+    }
+}
+
+TEST_F(RouteNumberScreen, EnterAndAltFConfirmEscCancels) {
+    struct Case {
+        console::Key key;
+        int routeState;
+        int transferState;  // after the list came back
+    };
+    const Case cases[] = {
+        {keys::Enter, transfer::RouteConfirmed, 0},
+        {keys::AltF, transfer::RouteConfirmed, 0},
+        {keys::Esc, transfer::NoRoute, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routeState);
+        routeAsked(t);
+        t.savedTopIndex = 100;
+        keys.press(keys::Down).press(keys::Down).press(c.key).idle();
+        ASSERT_FALSE(call());
+        EXPECT_EQ(t.routeState, c.routeState);
+        EXPECT_EQ(t.transferState, c.transferState);
+        EXPECT_EQ(route.routeNumber, 3);
+        EXPECT_EQ(textAt(8, 18, 3), "WP#");
+        if (c.key == keys::Esc) {
+            EXPECT_EQ(numberOn(10), "100");
+            continue;
+        }
+        EXPECT_EQ(route.routeKind, "C");
+        // Nothing is marked: the job is refused and nothing is captured.
+        EXPECT_EQ(textAt(20, 20, 24), "No waypoints selected...");
+        EXPECT_FALSE(dir.holds("terno.dat"));
+    }
+}
+
+TEST(RouteSentence, CarriesEveryMarkedWaypointInIndexOrder) {
+    library::WaypointTable waypoints;
+    transfer::MarkTable marks;
+    marks.flip(3);
+    marks.flip(1);
+    EXPECT_EQ(transfer::routeSentence(marks, waypoints, {12, "C"}), "$GPRTE,1,1,C,12,001,003");
+    for (int index = 4; index <= 20; ++index) marks.flip(index);
+    marks.flip(2);
+    EXPECT_EQ(transfer::routeSentence(marks, waypoints, {5, "C"}).size(), 95u);
+}
+
+using RouteUpload = testing_support::ProgramFixture;
+
+console::ScriptedKeys& enterTransfer(console::ScriptedKeys& script) {
+    return script.press(keys::Up).press(keys::Enter);
+}
+
+std::vector<int> firstWaypoints(int count) {
+    std::vector<int> indexes;
+    for (int index = 1; index <= count; ++index) indexes.push_back(index);
+    return indexes;
+}
+
+std::string repeated(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line;
+    return text;
+}
+
+TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
+    dir.write("gpswpt.dat", library_tests::createdLibrary());
+    std::string twenty = "$GPRTE,1,1,C,01";
+    for (int n = 1; n <= 20; ++n) twenty += "," + transfer_tests::numberText(n);
+    struct Case {
+        std::vector<int> marked;
+        std::vector<console::Key> routeKeys;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {{1}, {keys::Down, keys::Down, keys::Down, keys::Down}, "$GPRTE,1,1,C,05,001"},
+        {{3, 1}, {keys::PgDn, keys::PgDn, keys::Down}, "$GPRTE,1,1,C,12,001,003"},
+        {firstWaypoints(20), {}, twenty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        Receiver receiver;
+        map.com1 = receiver.slavePath();
+        keys = console::ScriptedKeys();
+        mark(enterTransfer(keys), c.marked).press(keys::F7).press(keys::Enter);
+        for (console::Key key : c.routeKeys) keys.press(key);
+        keys.press(keys::Enter).idle(WholeJob);
+        EXPECT_FALSE(run());
+        EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
+        EXPECT_EQ(program->transfer.routeState, 0);
+        EXPECT_EQ(receiver.received(),
+                  repeated(c.sentence + "\r", static_cast<int>(c.marked.size())));
+    }
+}
+
+TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsNumber) {
+    dir.write("gpswpt.dat", library_tests::createdLibrary());
+    Receiver receiver;
+    map.com1 = receiver.slavePath();
+    mark(enterTransfer(keys), firstWaypoints(21)).press(keys::F7).press(keys::Enter);
+    repeat(keys, keys::Down, 6).press(keys::Enter).idle().then([&] {
+        EXPECT_EQ(textAt(20, 20, 23), "Maximum of 20 Waypoints");
+        EXPECT_EQ(textAt(21, 20, 23), "For Route Up Load......");
+        EXPECT_EQ(textAt(22, 20, 23), "Select - and try again.");
+        EXPECT_EQ(program->transfer.routeState, 3);
+        EXPECT_EQ(program->transfer.transferState, 0);
+    });
+    // Printed meanwhile, then one mark less and into the capture file: the
+    // route still has the number chosen for it.
+    keys.press(keys::F3).press(keys::Enter).idle(WholeJob);
+    keys.press(keys::Home).press(keys::Space).press(keys::AltF).idle(WholeJob);
+    EXPECT_FALSE(run());
+    std::string route = "$GPRTE,1,1,C,07";
+    for (int n = 2; n <= 21; ++n) route += "," + transfer_tests::numberText(n);
+    EXPECT_EQ(contents(dir / "terno.dat"), repeated(route + "\r\n", 20));
+    EXPECT_EQ(textAt(22, 20, 23), std::string(23, ' '));
+    EXPECT_EQ(colourAt(22, 20), (console::Colour{0, 9}));
+    EXPECT_EQ(program->transfer.routeState, 0);
+    EXPECT_EQ(receiver.received(), "");
+}
+
+TEST_F(RouteUpload, EscOnTheRouteNumberScreenBringsBackThePageAndSendsNothing) {
+    dir.write("gpswpt.dat", library_tests::createdLibrary());
+    Receiver receiver;
+    map.com1 = receiver.slavePath();
+    enterTransfer(keys).press(keys::Space).press(keys::Down).press(keys::F7).press(keys::Enter);
+    keys.press(keys::Down).press(keys::Esc).idle(2);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(textAt(10, 18, 3), "499");
+    EXPECT_EQ(colourAt(12, 18), (console::Colour{0, 15}));
+    EXPECT_EQ(program->transfer.routeState, 0);
+    EXPECT_EQ(program->transfer.transferState, 0);
+    EXPECT_EQ(receiver.received(), "");
+}
+
+TEST_F(RouteUpload, AltFOnTheRouteNumberScreenCapturesTheRoute) {
+    dir.write("gpswpt.dat", library_tests::createdLibrary());
+    Receiver receiver;
+    map.com1 = receiver.slavePath();
+    mark(enterTransfer(keys), {1, 3}).press(keys::F7).press(keys::Enter);
+    keys.type("!").press(keys::Down).press(keys::AltF).idle(WholeJob);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(contents(dir / "terno.dat"), repeated("$GPRTE,1,1,C,02,001,003\r\n", 2));
+    EXPECT_EQ(textAt(20, 26, 14), "FILE TERNO.DAT");
+    EXPECT_EQ(receiver.received(), "");
+}
+
+}  // namespace

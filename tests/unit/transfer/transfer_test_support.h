@@ -1,0 +1,153 @@
+// What the transfer tests share: the transfer screen called directly with
+// tables of the test's own, a receiver on a pseudo-terminal that keeps
+// everything sent to it, and key scripts for marking waypoints.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/headless.h"
+#include "devices/channels.h"
+#include "support/pseudo_terminal.h"
+#include "support/temp_dir.h"
+#include "transfer/transfer_context.h"
+#include "transfer/transfer_screen.h"
+#include "unit/library/library_test_support.h"
+
+namespace transfer_tests {
+
+namespace keys = console::keys;
+
+// Key reads enough for a whole job over the library and its completion
+// display: the start, 71 page advances and 10 completion pages.
+constexpr int WholeJob = 90;
+
+inline console::ScriptedKeys& repeat(console::ScriptedKeys& script, console::Key key, int times) {
+    for (int i = 0; i < times; ++i) script.press(key);
+    return script;
+}
+
+// From the fresh-start page, marks the waypoints in the order given.
+inline console::ScriptedKeys& mark(console::ScriptedKeys& script, const std::vector<int>& indexes) {
+    for (int index : indexes) {
+        script.press(keys::Home);
+        repeat(script, keys::Down, index - 1).press(keys::Space);
+    }
+    return script;
+}
+
+// A waypoint number as the library holds it: "007".
+inline std::string numberText(int index) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%03d", index);
+    return text;
+}
+
+// The library as terno-create makes it, entry 1 replaced by `first`.
+inline std::string libraryWith(const std::string& first) {
+    return first + library_tests::createdLibrary(500).substr(45);
+}
+
+// The transfer screen called as the shell calls it, with the test's own
+// tables and context.
+struct TransferScreenFixture : ::testing::Test {
+    TransferScreenFixture() {
+        map.directory = dir.path();
+        map.com1 = (dir / "no-com1").string();
+        map.com2 = (dir / "no-com2").string();
+        map.lpt1 = (dir / "lpt1.txt").string();
+        map.lpt2 = (dir / "lpt2.txt").string();
+        dir.write("gpswpt.dat", library_tests::createdLibrary());
+    }
+
+    // One call with the context as it stands; false when the script ran
+    // out inside it.
+    bool call() {
+        if (!con) {
+            con = std::make_unique<console::Console>(display, keys);
+            channels = std::make_unique<devices::Channels>(*con, map);
+        }
+        try {
+            transfer::runTransferScreen(*con, *channels, waypoints, marks, route, t.transferState,
+                                        t.allMarked, t.helpHidden, t.portNumber, t.savedTopIndex,
+                                        t.routeState);
+            return true;
+        } catch (const console::ScriptEnded&) {
+            return false;
+        }
+    }
+
+    std::string textAt(int row, int column, int n) const {
+        return con->screen().textAt(row, column, n);
+    }
+    console::Colour colourAt(int row, int column) const {
+        return con->screen().colourAt(row, column);
+    }
+    // The waypoint number on a list row.
+    std::string numberOn(int row) const { return textAt(row, 18, 3); }
+
+    testing_support::TempDir dir;
+    devices::DeviceMap map;
+    console::HeadlessDisplay display;
+    console::ScriptedKeys keys;
+    std::unique_ptr<console::Console> con;
+    std::unique_ptr<devices::Channels> channels;
+    library::WaypointTable waypoints;
+    transfer::MarkTable marks;
+    transfer::RouteChoice route;
+    transfer::TransferContext t;
+};
+
+// A receiver on a pseudo-terminal that takes in everything sent to it while
+// the program runs, so that a long upload never fills the line.
+class Receiver {
+  public:
+    Receiver() : reader_([this] { takeIn(); }) {}
+    ~Receiver() { stop(); }
+    Receiver(const Receiver&) = delete;
+    Receiver& operator=(const Receiver&) = delete;
+
+    const std::string& slavePath() const { return terminal_.slavePath(); }
+
+    // Everything sent so far: what the program wrote has reached the line
+    // by the time its write returned.
+    std::string received() {
+        stop();
+        drain(0);
+        return bytes_;
+    }
+
+  private:
+    void stop() {
+        stopping_ = true;
+        if (reader_.joinable()) reader_.join();
+    }
+    void takeIn() {
+        while (!stopping_) drain(20);
+    }
+    void drain(int timeoutMs) {
+        pollfd p{terminal_.master(), POLLIN, 0};
+        while (::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t n = ::read(terminal_.master(), buffer, sizeof buffer);
+            if (n <= 0) return;
+            bytes_.append(buffer, static_cast<std::size_t>(n));
+            timeoutMs = 0;
+        }
+    }
+
+    testing_support::PseudoTerminal terminal_;
+    std::string bytes_;
+    std::atomic<bool> stopping_{false};
+    std::thread reader_;
+};
+
+}  // namespace transfer_tests

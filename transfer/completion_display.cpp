@@ -1,0 +1,45 @@
+#include "transfer/completion_display.h"
+
+#include <string>
+
+#include "console/frame.h"
+#include "transfer/transfer_context.h"
+
+namespace transfer {
+
+namespace {
+constexpr int FirstTopIndex = 441;
+constexpr int Pages = 10;
+constexpr int MessageRow = 20;
+constexpr int MessageColumn = 25;
+constexpr int MessageBlanks = 20;
+}  // namespace
+
+void startCompletion(TransferCall& call, std::string_view message) {
+    call.transferState = Completing;
+    call.completionStep = 0;
+    call.completionMessage = message;
+    call.page.drawFrom(FirstTopIndex);
+}
+
+void completionStep(TransferCall& call) {
+    if (++call.completionStep < Pages) {
+        call.page.drawFrom(call.page.nextIndex());
+        return;
+    }
+    // A capture names its file instead, and that line stays.
+    if (!call.captureToFile)
+        call.con.printAt(MessageRow, MessageColumn, console::Yellow, console::Blue,
+                         call.completionMessage);
+    call.transferState = WaitingForKeys;
+    call.completionShown = true;
+    call.captureToFile = false;
+}
+
+void clearCompletionMessage(TransferCall& call) {
+    call.con.printAt(MessageRow, MessageColumn, console::Yellow, console::Blue,
+                     std::string(MessageBlanks, ' '));
+    call.completionShown = false;
+}
+
+}  // namespace transfer

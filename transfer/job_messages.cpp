@@ -1,0 +1,12 @@
+#include "transfer/job_messages.h"
+
+#include "console/frame.h"
+
+namespace transfer {
+
+void showNothingSelected(console::Console& con) {
+    con.printAt(20, 20, console::Yellow, console::Blue, "No waypoints selected...");
+    con.printAt(21, 20, console::Yellow, console::Blue, "Select and try again...");
+}
+
+}  // namespace transfer

@@ -1,0 +1,132 @@
+#include "transfer/route_upload.h"
+
+#include <cstdio>
+#include <string>
+
+#include "console/frame.h"
+#include "transfer/screen_pieces.h"
+#include "transfer/selection_screen.h"
+#include "transfer/transfer_context.h"
+
+namespace transfer {
+
+using console::Black;
+using console::Blue;
+using console::Grey;
+using console::LightGrey;
+using console::Yellow;
+namespace keys = console::keys;
+
+namespace {
+
+constexpr int RouteNumbers = 99;
+
+// Tab draws it again.
+constexpr ScreenPiece Title{9, 33, Yellow, "COMPLETE ROUTE"};
+
+// Drawn after the frame, whose footer the first two pieces replace.
+constexpr ScreenPiece RouteScreen[] = {
+    {5, 18, Yellow, "Esc to Select Screen"},
+    {6, 18, LightGrey, "\xFE", 20},
+    Title,
+    {10, 32, Yellow, "\xC4", 17},
+    {11, 32, Yellow, "ROUTE NUMBER "},
+    {13, 14, Yellow, "\xC4", 56},
+    {14, 14, Yellow, "        Up/Down arrow keys change ROUTE NUMBER"},
+    {15, 14, Yellow, " ", 26},
+    {15, 40, Yellow, "\x04", 3},
+    {16, 15, Yellow, "        Twenty waypoints per route - maximum"},
+    {17, 14, Yellow, "\xC4", 56},
+    {20, 51, Yellow, "Enter to Upload"},
+    {21, 51, LightGrey, "\xFE", 15},
+};
+
+void drawRouteNumber(console::Console& con, int routeNumber) {
+    con.printAt(11, 45, Black, Grey, " " + routeNumberText(routeNumber) + " ");
+    con.setColour(Yellow, Blue);
+}
+
+// Leaves for the transfer screen's list: with the route confirmed, or
+// cancelled back to the page F7 was pressed on.
+void confirmRoute(TransferCall& call, bool capture) {
+    call.routeState = RouteConfirmed;
+    call.transferState = SerialPort;
+    call.route.routeKind = "C";
+    if (capture) call.captureToFile = true;
+    call.con.clearScreen();
+}
+
+void cancelRoute(TransferCall& call) {
+    call.routeState = NoRoute;
+    call.transferState = SerialChoiceCancelled;
+    call.con.clearScreen();
+}
+
+// The number after a move of `step`, wrapping from 99 to 1 and back.
+int movedRouteNumber(int routeNumber, int step) {
+    return ((routeNumber - 1 + step) % RouteNumbers + RouteNumbers) % RouteNumbers + 1;
+}
+
+struct NumberKey {
+    console::Key key;
+    int step;  // 0: back to 1
+};
+
+constexpr NumberKey NumberKeys[] = {
+    {keys::Down, 1}, {keys::Up, -1}, {keys::PgDn, 5}, {keys::PgUp, -5}, {keys::Home, 0},
+};
+
+}  // namespace
+
+std::string routeNumberText(int routeNumber) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%02d", routeNumber);
+    return text;
+}
+
+void runRouteNumberScreen(TransferCall& call) {
+    auto& con = call.con;
+    int& routeNumber = call.route.routeNumber;
+    routeNumber = 1;
+    con.clearScreen();
+    drawScreenFrame(con);
+    drawPieces(con, RouteScreen);
+    drawRouteNumber(con, routeNumber);
+    for (;;) {
+        const console::Key key = con.readKey();
+        if (key == keys::Esc) return cancelRoute(call);
+        if (key == keys::AltF) return confirmRoute(call, true);
+        if (key == keys::Enter) return confirmRoute(call, false);
+        if (key == keys::Tab) drawPieces(con, {&Title, 1});
+        for (const NumberKey& k : NumberKeys) {
+            if (key != k.key) continue;
+            routeNumber = k.step == 0 ? 1 : movedRouteNumber(routeNumber, k.step);
+            drawRouteNumber(con, routeNumber);
+        }
+    }
+}
+
+bool routeChecksPass(TransferCall& call) {
+    auto& con = call.con;
+    if (call.marks.count() > MaximumRouteWaypoints) {
+        con.printAt(20, 20, Yellow, Blue, "Maximum of 20 Waypoints");
+        con.printAt(21, 20, Yellow, Blue, "For Route Up Load......");
+        con.printAt(22, 20, Yellow, Blue, "Select - and try again.");
+        return false;
+    }
+    const std::string blanks(23, ' ');
+    for (int row = 20; row <= 22; ++row) con.printAt(row, 20, Black, Blue, blanks);
+    con.setColour(Yellow, Blue);
+    return true;
+}
+
+std::string routeSentence(const MarkTable& marks, const library::WaypointTable& waypoints,
+                          const RouteChoice& route) {
+    std::string sentence =
+        "$GPRTE,1,1," + route.routeKind + "," + routeNumberText(route.routeNumber);
+    for (int index = 1; index <= library::WaypointTable::Size; ++index)
+        if (marks.isMarked(index)) sentence.append(",").append(waypoints[index].number.text());
+    return sentence;
+}
+
+}  // namespace transfer

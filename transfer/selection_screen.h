@@ -1,0 +1,16 @@
+// The fixed parts of the waypoint selection screen: the frame, the key
+// labels, the list box with its headings, and the help lines F1 hides.
+#pragma once
+
+#include "console/console.h"
+
+namespace transfer {
+
+// The frame with "Esc to Main Menu", shared with the route number screen.
+void drawScreenFrame(console::Console& con);
+// Everything but the list rows; the help lines only when `withHelp`.
+void drawSelectionScreen(console::Console& con, bool withHelp);
+void drawHelp(console::Console& con);
+void hideHelp(console::Console& con);
+
+}  // namespace transfer

@@ -1,0 +1,102 @@
+#include "transfer/upload.h"
+
+#include <string>
+
+#include "console/frame.h"
+#include "transfer/completion_display.h"
+#include "transfer/job_messages.h"
+#include "transfer/route_upload.h"
+#include "transfer/transfer_context.h"
+#include "transfer/upload_failure.h"
+
+namespace transfer {
+
+using console::Blue;
+using console::Yellow;
+
+namespace {
+
+// The upload's own open strings: both ports with a 2048-byte transmit buffer.
+constexpr const char* SerialOpenStrings[2] = {"COM1:4800,N,8,1,CS250,DS250,TB2048",
+                                              "COM2:4800,N,8,1,CS250,DS250,TB2048"};
+constexpr const char* SerialPortNames[2] = {"COM1", "COM2"};
+constexpr int CaptureBlanks = 26;
+
+// Channel #1 reopened on the capture file, created afresh, or on the port.
+void openOutput(TransferCall& call) {
+    if (call.captureToFile) {
+        call.channels.closeChannel(1);
+        call.channels.openChannel(1, "terno.dat", devices::Direction::Output);
+        return;
+    }
+    const int port = call.portNumber == 2 ? 1 : 0;
+    // Nothing else is armed while an upload runs on a serial port; a port
+    // that fails from here on leaves the user on a screen that says so.
+    call.con.failures().armRecovery(
+        uploadFailureRecovery(call.con, call.channels, call.transferState, SerialPortNames[port]));
+    call.channels.closeChannel(1);
+    call.channels.openChannel(1, SerialOpenStrings[port], devices::Direction::Output);
+}
+
+void finishUpload(TransferCall& call) {
+    // On the serial port the close waits until the buffer has gone out.
+    call.channels.closeAllChannels();
+    if (!call.captureToFile) call.con.failures().disarmRecovery();
+    call.routeState = NoRoute;
+    startCompletion(call, UploadCompleted);
+}
+
+}  // namespace
+
+std::string waypointSentence(const library::WaypointEntry& entry) {
+    const std::string_view latitude = entry.latitude.text();
+    const std::string_view longitude = entry.longitude.text();
+    std::string sentence = "$GPWPL,";
+    sentence.append(latitude.substr(0, 8)).append(",").append(latitude.substr(8, 1));
+    sentence.append(",").append(longitude.substr(0, 9)).append(",").append(longitude.substr(9, 1));
+    sentence.append(",").append(entry.number.text());
+    return sentence;
+}
+
+void startUpload(TransferCall& call) {
+    call.transferState = WaitingForKeys;
+    if (call.routeState == RouteConfirmed && !routeChecksPass(call)) return;
+    if (call.marks.firstMarked() == 0) {
+        showNothingSelected(call.con);
+        return;
+    }
+    call.transferState = Uploading;
+    call.job.start();
+    call.con.printAt(20, 26, Yellow, Blue, "Up Loading...");
+    if (call.captureToFile) {
+        const std::string blanks(CaptureBlanks, ' ');
+        call.con.printAt(20, 19, Yellow, Blue, blanks);
+        call.con.printAt(21, 19, Yellow, Blue, blanks);
+        call.con.printAt(20, 26, Yellow, Blue, "FILE TERNO.DAT");
+    }
+    openOutput(call);
+    uploadStep(call);
+}
+
+void uploadStep(TransferCall& call) {
+    for (;;) {
+        if (call.job.pageAdvanceDue()) {
+            call.page.drawFrom(call.page.nextIndex());
+            return;
+        }
+        const int index = call.job.index();
+        if (call.marks.isMarked(index)) {
+            if (call.routeState == RouteConfirmed)
+                call.channels.writeLine(1, routeSentence(call.marks, call.waypoints, call.route));
+            else
+                call.channels.writeLine(1, waypointSentence(call.waypoints[index]));
+        }
+        call.job.next();
+        if (call.job.finished()) {
+            finishUpload(call);
+            return;
+        }
+    }
+}
+
+}  // namespace transfer

@@ -1,0 +1,21 @@
+// What the user sees when the serial port stops taking an upload: the
+// port named, the upload not completed, and Esc back to the list as it was.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/failure.h"
+#include "devices/channels.h"
+
+namespace transfer {
+
+// Armed while an upload opens and writes the serial port `portName`. It
+// disarms itself and resumes at the transfer screen with the serial
+// choice taken as cancelled, so the list comes back on the page and with
+// the marks of the moment the upload was asked for.
+console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels& channels,
+                                        std::int16_t& transferState, std::string portName);
+
+}  // namespace transfer
