@@ -3,30 +3,9 @@
 # three sentences, each ended by a carriage return alone.
 source "$(dirname "$0")/lib.sh"
 
-RECEIVER_PATH="$E2E_DIR/receiver-path"
-RECEIVED="$E2E_DIR/received"
-python3 - "$RECEIVER_PATH" "$RECEIVED" <<'PY' &
-import os, select, sys, time, tty
-master, slave = os.openpty()
-tty.setraw(slave)  # kept open, so that the line stays up while the port is closed
-with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(sys.argv[1] + ".tmp", sys.argv[1])
-deadline = time.time() + 60
-with open(sys.argv[2], "wb", buffering=0) as log:
-    while time.time() < deadline:
-        if select.select([master], [], [], 0.1)[0]:
-            log.write(os.read(master, 4096))
-PY
-RECEIVER_PID=$!
-trap 'kill "$RECEIVER_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-
-for ((i = 0; i < 50; i++)); do
-    [[ -s "$RECEIVER_PATH" ]] && break
-    sleep 0.1
-done
-[[ -s "$RECEIVER_PATH" ]] || fail "the receiver's pseudo-terminal did not appear"
-COM1=$(cat "$RECEIVER_PATH")
+# A receiver that sends nothing and records what it gets.
+start_receiver /dev/null 0.1
+COM1=$RECEIVER
 
 {
     printf '001,3415.250S,15112.500E,TEST              \r\n'
