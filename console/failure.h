@@ -44,6 +44,9 @@ class FailurePath {
     void armRecovery(Recovery recovery);
     void disarmRecovery();
     bool armed() const { return static_cast<bool>(armed_); }
+    // The recovery armed now (empty when none), so that a task that arms
+    // its own for a while can put the outer one back.
+    const Recovery& armedRecovery() const { return armed_; }
 
     // Runs the armed recovery and returns the place it resumes at. The
     // recovery stays armed. Throws UnrecoveredFailure when none is armed or

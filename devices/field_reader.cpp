@@ -22,7 +22,7 @@ class Reader {
     std::string field() {
         skipSpaces();
         const int first = source_.peek();
-        if (atEnd(first)) throw console::Failure(source_.readOperation(), "input past end");
+        if (atEnd(first)) throw InputPastEnd(source_.readOperation());
         if (first == Quote) {
             source_.take();
             return quoted();

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "console/failure.h"
+
 namespace devices {
 
 inline constexpr int EndOfData = -1;
@@ -24,8 +26,16 @@ class ByteSource {
 
 enum class FieldRules { File, Serial };
 
-// Throws console::Failure at the end of the data before a field starts
-// ("input past end") and on a field longer than MaxFieldLength.
+// The data ended before a field started: what a file with too few records
+// gives at its end.
+class InputPastEnd : public console::Failure {
+  public:
+    explicit InputPastEnd(std::string operation)
+        : console::Failure(std::move(operation), "input past end") {}
+};
+
+// Throws InputPastEnd at the end of the data before a field starts, and
+// console::Failure on a field longer than MaxFieldLength.
 std::string readField(ByteSource& source, FieldRules rules);
 
 }  // namespace devices

@@ -147,9 +147,9 @@ class Editor {
 
     void leave() {
         con_.setColour(style_.leavingForeground, style_.background);
+        con_.setCursor(style_.leavingRow, style_.leavingColumn);
         saveLibrary(channels_, table_, style_.fileName);
         channels_.closeAllChannels();
-        con_.setCursor(style_.leavingRow, style_.leavingColumn);
         if (style_.clearOnLeaving) con_.clearScreen();
         channels_.removeScratchFile();
     }

@@ -2,13 +2,13 @@
 
 #include <cctype>
 
+#include "devices/field_reader.h"
+
 namespace library {
 
 namespace {
 
 constexpr int Channel = 1;
-// The field reader's reason when the file ends before a field.
-constexpr std::string_view PastEnd = "input past end";
 
 std::string messageName(std::string_view fileName) {
     std::string name(fileName);
@@ -38,8 +38,7 @@ void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_
             entry.latitude.assign(channels.readField(Channel));
             entry.longitude.assign(channels.readField(Channel));
             entry.name.assign(channels.readField(Channel));
-        } catch (const console::Failure& failure) {
-            if (failure.reason() != PastEnd) throw;
+        } catch (const devices::InputPastEnd&) {
             throw ShortLibrary(messageName(fileName), index - 1);
         }
     }
