@@ -293,6 +293,9 @@ void SerialPort::release() noexcept {
         probeSet_ = false;
     }
     if (fd_ < 0) return;
+    // What is still queued would hold close(2) for the driver's closing
+    // wait (30 s on a UART): an abandoned port drops it.
+    ::tcflush(fd_, TCOFLUSH);
     if (exclusive_) ::ioctl(fd_, TIOCNXCL);
     ::close(std::exchange(fd_, -1));
 }

@@ -54,6 +54,8 @@ struct TransferCall {
     console::Key currentKey;
     // The running upload or print.
     JobProgress job;
+    // The recovery armed when the upload began, put back when it ends.
+    console::Recovery outerRecovery;
     // The completion display: pages drawn so far and the message it ends with.
     int completionStep = 0;
     std::string_view completionMessage;

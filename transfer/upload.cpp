@@ -23,25 +23,26 @@ constexpr const char* SerialPortNames[2] = {"COM1", "COM2"};
 constexpr int CaptureBlanks = 26;
 
 // Channel #1 reopened on the capture file, created afresh, or on the port.
+// A port or a capture file that fails from here on leaves the user on a
+// screen that says so, with the list and its marks one Esc away.
 void openOutput(TransferCall& call) {
-    if (call.captureToFile) {
-        call.channels.closeChannel(1);
-        call.channels.openChannel(1, "terno.dat", devices::Direction::Output);
-        return;
-    }
     const int port = call.portNumber == 2 ? 1 : 0;
-    // Nothing else is armed while an upload runs on a serial port; a port
-    // that fails from here on leaves the user on a screen that says so.
-    call.con.failures().armRecovery(
-        uploadFailureRecovery(call.con, call.channels, call.transferState, SerialPortNames[port]));
+    auto& failures = call.con.failures();
+    call.outerRecovery = failures.armedRecovery();
+    failures.armRecovery(uploadFailureRecovery(
+        call.con, call.channels, call.transferState,
+        call.captureToFile ? CaptureFileName : SerialPortNames[port], call.outerRecovery));
     call.channels.closeChannel(1);
-    call.channels.openChannel(1, SerialOpenStrings[port], devices::Direction::Output);
+    if (call.captureToFile)
+        call.channels.openChannel(1, "terno.dat", devices::Direction::Output);
+    else
+        call.channels.openChannel(1, SerialOpenStrings[port], devices::Direction::Output);
 }
 
 void finishUpload(TransferCall& call) {
     // On the serial port the close waits until the buffer has gone out.
     call.channels.closeAllChannels();
-    if (!call.captureToFile) call.con.failures().disarmRecovery();
+    call.con.failures().armRecovery(call.outerRecovery);
     call.routeState = NoRoute;
     startCompletion(call, UploadCompleted);
 }

@@ -11,9 +11,11 @@ constexpr std::size_t MessageWidth = 50;
 }  // namespace
 
 console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels& channels,
-                                        std::int16_t& transferState, std::string portName) {
-    return [&con, &channels, &transferState, portName](const console::Failure& failure) {
-        con.failures().disarmRecovery();
+                                        std::int16_t& transferState, std::string target,
+                                        console::Recovery outer) {
+    return [&con, &channels, &transferState, target,
+            outer = std::move(outer)](const console::Failure& failure) {
+        con.failures().armRecovery(outer);
         // The port is past finishing what it was given.
         channels.abandonChannel(1);
         con.clearScreen();
@@ -22,11 +24,15 @@ console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels
         console::drawFooter(con, "Esc to Select Screen");
         std::string reason = failure.reason() + ".";
         if (reason.size() > MessageWidth) reason.resize(MessageWidth);
+        const bool toFile = target == CaptureFileName;
         con.printAt(11, 21, console::Yellow, console::Blue,
-                    "The Up Load to " + portName + " did not complete.");
-        con.printAt(12, 21, console::Yellow, console::Blue, "Make sure the correct COM port was");
-        con.printAt(13, 21, console::Yellow, console::Blue,
-                    "selected and the serial cable is connected.");
+                    "The Up Load to " + target + " did not complete.");
+        con.printAt(
+            12, 21, console::Yellow, console::Blue,
+            toFile ? "Make sure the disk has room and is" : "Make sure the correct COM port was");
+        con.printAt(
+            13, 21, console::Yellow, console::Blue,
+            toFile ? "not write protected." : "selected and the serial cable is connected.");
         con.printAt(15, 21, console::Yellow, console::Blue, reason);
         con.setColour(console::Yellow, console::Blue);
         while (con.readKey() != console::keys::Esc) {

@@ -1,5 +1,6 @@
-// What the user sees when the serial port stops taking an upload: the
-// port named, the upload not completed, and Esc back to the list as it was.
+// What the user sees when the serial port or the capture file stops taking
+// an upload: where it went, that it did not complete, and Esc back to the
+// list as it was.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +12,16 @@
 
 namespace transfer {
 
-// Armed while an upload opens and writes the serial port `portName`. It
-// disarms itself and resumes at the transfer screen with the serial
-// choice taken as cancelled, so the list comes back on the page and with
-// the marks of the moment the upload was asked for.
+// Armed while an upload opens and writes `target` ("COM1", "COM2" or
+// "TERNO.DAT"). It puts back `outer`, the recovery armed before, and
+// resumes at the transfer screen with the serial choice taken as
+// cancelled, so the list comes back on the page and with the marks of the
+// moment the upload was asked for.
 console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels& channels,
-                                        std::int16_t& transferState, std::string portName);
+                                        std::int16_t& transferState, std::string target,
+                                        console::Recovery outer);
+
+// The capture file as the failure screen names it.
+inline constexpr const char* CaptureFileName = "TERNO.DAT";
 
 }  // namespace transfer

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "support/program_fixture.h"
@@ -187,6 +188,24 @@ TEST_F(Upload, APortThatVanishesMidwayShowsItsScreenAndEscBringsBackTheList) {
     EXPECT_EQ(program->transfer.transferState, 0);
     EXPECT_FALSE(program->channels.isOpen(1));
     EXPECT_FALSE(program->con.failures().armed());
+}
+
+TEST_F(Upload, ACaptureFileThatCannotBeWrittenShowsItsScreenAndKeepsTheMarks) {
+    dir.write("gpswpt.dat", library_tests::createdLibrary());
+    // A directory where TERNO.DAT should be: the capture cannot open it.
+    std::filesystem::create_directory(dir / "TERNO.DAT");
+    mark(enterTransfer(keys), {1, 10}).press(keys::AltF).idle().then([&] {
+        EXPECT_EQ(textAt(11, 21, 42), "The Up Load to TERNO.DAT did not complete.");
+        EXPECT_EQ(textAt(12, 21, 34), "Make sure the disk has room and is");
+        EXPECT_EQ(textAt(13, 21, 20), "not write protected.");
+        EXPECT_EQ(textAt(5, 18, 20), "Esc to Select Screen");
+    });
+    keys.press(keys::Esc).idle(2);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(textAt(13, 18, 3), "010");
+    EXPECT_EQ(colourAt(13, 18), (console::Colour{0, 15}));
+    // The write-protection recovery of the main menu's call is armed again.
+    EXPECT_TRUE(program->con.failures().armed());
 }
 
 TEST_F(Upload, HiddenHelpStaysHiddenAfterLeavingForTheMainMenu) {
