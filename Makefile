@@ -1,8 +1,12 @@
-# TERNO: `make build`, `make test`.
+# TERNO: `make build`, `make test`, `make demo`, `make install`.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
+# The demo's vessel sails this many times faster than life.
+DEMO_SPEED ?= 1
 
-.PHONY: all build test deps format clean
+.PHONY: all build test deps format clean demo install
 
 all: build
 
@@ -15,6 +19,12 @@ build: deps
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
+
+demo: build
+	@DEMO_SPEED=$(DEMO_SPEED) scripts/demo $(BUILD_DIR)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

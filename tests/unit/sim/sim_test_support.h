@@ -1,0 +1,88 @@
+// Helpers of the terno-sim tests: sentences taken apart the way terno's
+// monitor takes them, and small sample libraries.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/failure.h"
+#include "devices/field_reader.h"
+#include "monitor/sentences.h"
+#include "support/temp_dir.h"
+
+namespace sim_testing {
+
+// Bytes as a serial port delivers them; the end of the bytes ends a read.
+class SerialBytes : public devices::ByteSource {
+  public:
+    explicit SerialBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+    int peek() override {
+        return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : devices::EndOfData;
+    }
+    void take() override { ++at_; }
+    std::string readOperation() const override { return "read COM1"; }
+    bool done() const { return at_ >= bytes_.size(); }
+
+  private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+struct Decoded {
+    std::vector<monitor::SentenceType> types;  // in the order recognised
+    monitor::SentenceValues values;            // as the last of each left them
+    monitor::LogValues log;
+};
+
+// Runs the monitor's reader over `bytes`: every field read as a candidate
+// header, a recognised one followed by its sentence's fields.
+inline Decoded decode(const std::string& bytes, monitor::MonitorMode mode, std::int16_t& bwcTurn) {
+    SerialBytes source(bytes);
+    const monitor::FieldReader readField = [&] {
+        return devices::readField(source, devices::FieldRules::Serial);
+    };
+    Decoded d;
+    try {
+        while (!source.done()) {
+            const std::string header = readField();
+            const auto type = monitor::recogniseSentence(header, mode, bwcTurn);
+            if (type == monitor::SentenceType::None) continue;
+            d.types.push_back(type);
+            monitor::readSentence(type, readField, d.values, d.log);
+        }
+    } catch (const console::Failure&) {
+        // The bytes ended inside a sentence.
+    }
+    return d;
+}
+
+struct Mark {
+    int place;
+    const char* latitude;
+    const char* longitude;
+    const char* name;
+};
+
+// A library file of 500 records, blank but for `marks`.
+inline std::string libraryText(const std::vector<Mark>& marks) {
+    std::string text;
+    for (int place = 1; place <= 500; ++place) {
+        const char* latitude = "0000.000N";
+        const char* longitude = "00000.000W";
+        const char* name = "";
+        for (const Mark& m : marks)
+            if (m.place == place) latitude = m.latitude, longitude = m.longitude, name = m.name;
+        char line[64];
+        std::snprintf(line, sizeof line, "%03d,%s,%s,%-18s\r\n", place, latitude, longitude, name);
+        text += line;
+    }
+    return text;
+}
+
+// Three forts of the Solent, waypoints 1 to 3.
+inline const std::vector<Mark> SolentForts = {{1, "5043.000N", "00105.000W", "NAB TOWER"},
+                                              {2, "5045.500N", "00106.000W", "NO MANS LAND FORT"},
+                                              {3, "5047.000N", "00108.000W", "SPIT SAND FORT"}};
+
+}  // namespace sim_testing

@@ -1,0 +1,69 @@
+#include "tools/sim/library_reader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "console/failure.h"
+#include "devices/field_reader.h"
+#include "devices/file_names.h"
+#include "tools/sim/sim_error.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::size_t LibraryRecords = 500;
+
+class TextSource : public devices::ByteSource {
+  public:
+    TextSource(std::string text, std::string operation)
+        : text_(std::move(text)), operation_(std::move(operation)) {}
+
+    int peek() override {
+        return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : devices::EndOfData;
+    }
+    void take() override { ++at_; }
+    std::string readOperation() const override { return operation_; }
+
+  private:
+    std::string text_;
+    std::string operation_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::filesystem::path findLibrary(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
+    const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
+    const auto found = devices::filesNamed(directory, path.filename().string(), error);
+    if (!error && !found.empty()) return found.front();
+    throw SimError("no library file " + path.string());
+}
+
+std::vector<LibraryRecord> readLibrary(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (!(in && text << in.rdbuf()))
+        throw SimError("cannot read the library file " + path.string());
+    TextSource source(text.str(), "read " + path.string());
+    std::vector<LibraryRecord> records;
+    try {
+        while (records.size() < LibraryRecords && source.peek() != devices::EndOfData) {
+            LibraryRecord record;
+            record.id = devices::readField(source, devices::FieldRules::File);
+            const std::string latitude = devices::readField(source, devices::FieldRules::File);
+            const std::string longitude = devices::readField(source, devices::FieldRules::File);
+            record.name = devices::readField(source, devices::FieldRules::File);
+            record.position = parseLibraryPosition(latitude, longitude);
+            records.push_back(std::move(record));
+        }
+    } catch (const console::Failure&) {
+        // A last record cut short ends the library there.
+    }
+    if (records.empty()) throw SimError("the library file " + path.string() + " holds no waypoint");
+    return records;
+}
+
+}  // namespace sim

@@ -1,0 +1,85 @@
+#include "tools/sim/options.h"
+
+#include <charconv>
+
+#include "tools/sim/sim_error.h"
+
+namespace sim {
+
+const char* const UsageText =
+    "usage: terno-sim replay FILE [--speed N] [--loop] [--link PATH] [--received FILE]\n"
+    "       terno-sim voyage [--library FILE] [--route N,N,...] [--speed N] [--link PATH]\n"
+    "                        [--received FILE]\n"
+    "       terno-sim library FILE\n"
+    "A receiver for terno on a pseudo-terminal; the first line of output is its path.\n"
+    "  replay FILE      send a recorded NMEA log (lines starting with # skipped)\n"
+    "                   at 4800 baud\n"
+    "  voyage           sail along a route of library waypoints, sending GGA, GSA,\n"
+    "                   GSV, RMC, GLL, RMB, BWC, BWR, VTG and XTE once a second\n"
+    "  library FILE     write a sample GPSWPT.DAT (a route through the Solent)\n"
+    "  --speed N        replay: N times the line rate; voyage: sail N times faster\n"
+    "  --loop           replay: start over at the end of the log\n"
+    "  --library FILE   voyage: the waypoint library (default gpswpt.dat, any case)\n"
+    "  --route N,N,...  voyage: the waypoints to sail, by their numbers in the library\n"
+    "                   (default: the first run of named waypoints)\n"
+    "  --link PATH      make PATH a symbolic link to the pseudo-terminal\n"
+    "  --received FILE  append every line received to FILE\n"
+    "  --help           show this text\n";
+
+namespace {
+
+double parseSpeed(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1000)
+        throw SimError("bad --speed \"" + text + "\": expected a number above 0, at most 1000");
+    return value;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    std::size_t i = 0;
+    const auto value = [&](const std::string& option) -> std::string {
+        if (++i >= arguments.size()) throw SimError(option + " needs a value");
+        return arguments[i];
+    };
+    std::optional<Command> command;
+    for (; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--help" || a == "-h") return Options{};
+        if (!command && (a == "replay" || a == "voyage" || a == "library")) {
+            command = a == "replay"   ? Command::Replay
+                      : a == "voyage" ? Command::Voyage
+                                      : Command::Library;
+            if (*command != Command::Voyage) options.file = value(a);
+        } else if (command == Command::Library) {
+            throw SimError("library takes only a file name; see terno-sim --help");
+        } else if (a == "--speed") {
+            options.speed = parseSpeed(value(a));
+        } else if (a == "--link") {
+            options.link = value(a);
+        } else if (a == "--received") {
+            options.received = value(a);
+        } else if (a == "--loop" && command == Command::Replay) {
+            options.loop = true;
+        } else if (a == "--library" && command == Command::Voyage) {
+            options.library = value(a);
+        } else if (a == "--route" && command == Command::Voyage) {
+            options.route = value(a);
+        } else if (!a.empty() && a[0] == '-') {
+            throw SimError("unknown option " + a + (command ? "" : " (give the command first)") +
+                           "; see terno-sim --help");
+        } else {
+            throw SimError("unexpected argument \"" + a + "\"; see terno-sim --help");
+        }
+    }
+    if (!command)
+        throw SimError(
+            "no command: give replay FILE, voyage or library FILE; see terno-sim --help");
+    options.command = *command;
+    return options;
+}
+
+}  // namespace sim
