@@ -1,7 +1,6 @@
 // File channels in the library directory: names in any letter case, output
 // that creates or empties, and a disk that refuses to be written.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "device_test_support.h"
 #include "support/read_only_dir.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -95,11 +95,9 @@ TEST_F(DiskFileTest, AWriteProtectedDiskRefusesTheScratchFile) {
 }
 
 TEST_F(DiskFileTest, AFullDiskFailsTheWriteOrTheClose) {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
     const auto small = dir / "small";
-    std::filesystem::create_directory(small);
-    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    testing_support::SmallDisk disk(small, "16k");
+    if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
     map.directory = small;
     // 20 kB stay in the channel's buffer until the close; 90 kB do not.
     for (int lines : {450, 2000}) {
@@ -116,7 +114,6 @@ TEST_F(DiskFileTest, AFullDiskFailsTheWriteOrTheClose) {
         EXPECT_FALSE(onSmall.isOpen(1));
         std::filesystem::remove(small / "gpswpt.dat");
     }
-    ::umount2(small.c_str(), MNT_DETACH);
 }
 
 TEST_F(DiskFileTest, RemovingTheScratchFileTakesEverySpellingAndMindsNoneMissing) {

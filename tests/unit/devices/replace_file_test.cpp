@@ -2,7 +2,6 @@
 // name and mode only on a successful close; a failed, refused or abandoned
 // replacement leaves the old file byte for byte and no temporary behind.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "device_test_support.h"
 #include "support/read_only_dir.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -103,11 +103,9 @@ TEST_F(ReplaceFileTest, AReadOnlyDirectoryRefusesTheReplacement) {
 }
 
 TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFileWhereverTheWriteFails) {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
     const auto small = dir / "small";
-    std::filesystem::create_directory(small);
-    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    testing_support::SmallDisk disk(small, "16k");
+    if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
     map.directory = small;
     // 20 kB stay in the channel's buffer and fail at the close; 90 kB fail
     // in a write, and the close that follows must not put the half in place.
@@ -125,7 +123,6 @@ TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFileWhereverTheWriteFails) {
         EXPECT_EQ(names(small), std::vector<std::string>{"GPSWPT.DAT"});
         EXPECT_EQ(contents(small / "GPSWPT.DAT"), "old\r\n");
     }
-    ::umount2(small.c_str(), MNT_DETACH);
 }
 
 TEST_F(ReplaceFileTest, OnlyAFileCanBeReplaced) {
