@@ -1,4 +1,4 @@
-# TERNO: `make build`, `make test`, `make demo`, `make install`.
+# TERNO: `make build`, `make test`, `make demo`, `make install`, `make bench`.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
@@ -6,7 +6,7 @@ DESTDIR ?=
 # The demo's vessel sails this many times faster than life.
 DEMO_SPEED ?= 1
 
-.PHONY: all build test deps format clean demo install
+.PHONY: all build test deps format clean demo install bench
 
 all: build
 
@@ -25,6 +25,12 @@ demo: build
 
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# A build of its own, optimised.
+bench: deps
+	@cmake -S . -B build-bench -G Ninja -DTERNO_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-bench --target terno terno-sim terno_bench monitor_throughput
+	@bench/run.sh build-bench
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,0 +1,147 @@
+#include "bench/headless_monitor.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "console/headless.h"
+#include "shell/program.h"
+#include "support/driven_keys.h"
+#include "support/pseudo_terminal.h"
+#include "support/temp_dir.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace keys = console::keys;
+
+// Well under the pseudo-terminal's input buffer, so that a write never
+// blocks the one thread that also runs the monitor.
+constexpr std::size_t BurstBytes = 1500;
+// A condition that takes this long means the monitor is stuck.
+constexpr auto StepLimit = std::chrono::seconds(10);
+
+class Receiver : public testing_support::PseudoTerminal {
+  public:
+    Receiver() : probe_(::open(slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
+    ~Receiver() { ::close(probe_); }
+    Receiver(const Receiver&) = delete;
+    Receiver& operator=(const Receiver&) = delete;
+
+    int unread() const {
+        int n = 0;
+        ::ioctl(probe_, FIONREAD, &n);
+        return n;
+    }
+    // Sends and waits until the bytes can be read on the port.
+    void deliver(const std::string& bytes) const {
+        const int expected = unread() + static_cast<int>(bytes.size());
+        send(bytes);
+        const auto limit = Clock::now() + std::chrono::seconds(1);
+        while (unread() < expected && Clock::now() < limit) std::this_thread::yield();
+    }
+
+  private:
+    int probe_;
+};
+
+std::vector<std::string> bursts(const std::vector<std::string>& lines) {
+    std::vector<std::string> out(1);
+    for (const auto& line : lines) {
+        if (out.back().size() + line.size() + 2 > BurstBytes && !out.back().empty())
+            out.emplace_back();
+        out.back() += line + "\r\n";
+    }
+    return out;
+}
+
+class Run {
+  public:
+    Run() : program_(display_, keys_, deviceMap()) {}
+
+    MonitorRun over(const std::vector<std::string>& lines, monitor::MonitorMode mode) {
+        keys_.press(keys::Enter).press(keys::Enter);
+        settleInWait();
+        if (mode == monitor::MonitorMode::Gps) {
+            keys_.press(keys::F10);
+            settleInWait();
+        }
+        Clock::time_point start, end;
+        keys_.then([&start] { start = Clock::now(); });
+        for (auto& burst : bursts(lines)) {
+            keys_.then([this, burst] { com1_.deliver(burst); });
+            keys_.until([this] { return com1_.unread() == 0 && !backlog(); }, StepLimit);
+        }
+        keys_.then([&end] { end = Clock::now(); });
+        keys_.press(keys::Esc);
+        try {
+            shell::runProgram(program_);
+        } catch (const console::ScriptEnded&) {
+        }
+        if (keys_.timedOut()) throw std::runtime_error("the monitor stopped taking in data");
+        return {static_cast<long>(lines.size()),
+                std::chrono::duration<double>(end - start).count()};
+    }
+
+  private:
+    devices::DeviceMap deviceMap() const {
+        devices::DeviceMap map;
+        map.directory = dir_.path();
+        map.com1 = com1_.slavePath();
+        map.com2 = com2_.slavePath();
+        map.lpt1 = (dir_ / "lpt1.txt").string();
+        map.lpt2 = (dir_ / "lpt2.txt").string();
+        return map;
+    }
+
+    void settleInWait() {
+        keys_.until(
+            [this] {
+                return program_.con.events().state(console::EventSource::SerialData1) ==
+                           console::EventState::On &&
+                       com1_.unread() == 0 && !backlog();
+            },
+            StepLimit);
+    }
+
+    // Whether the port holds characters the monitor has not read, asked
+    // without changing the data event.
+    bool backlog() {
+        auto& events = program_.con.events();
+        const auto source = console::EventSource::SerialData1;
+        switch (events.state(source)) {
+            case console::EventState::On:
+                return events.pending(source);
+            case console::EventState::Off: {
+                events.enableEvent(source);
+                const bool pending = events.pending(source);
+                events.disableEvent(source);
+                return pending;
+            }
+            default:
+                return true;
+        }
+    }
+
+    testing_support::TempDir dir_;
+    Receiver com1_;
+    Receiver com2_;
+    console::HeadlessDisplay display_;
+    testing_support::DrivenKeys keys_;
+    shell::Program program_;
+};
+
+}  // namespace
+
+MonitorRun runMonitorOver(const std::vector<std::string>& lines, monitor::MonitorMode mode) {
+    Run run;
+    return run.over(lines, mode);
+}
+
+}  // namespace bench

@@ -1,0 +1,23 @@
+// The whole program on a headless screen with a pseudo-terminal as COM1:
+// into the monitor, a receiver's lines through it, and out again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "monitor/monitor_session.h"
+
+namespace bench {
+
+struct MonitorRun {
+    long sentences = 0;
+    // From the first byte sent until the monitor has taken in the last.
+    double seconds = 0;
+};
+
+// Sends the lines, CR LF ended, in bursts as a receiver does, each once the
+// monitor has read the one before. Lines cut off by a reopen of the port are
+// counted as sent.
+MonitorRun runMonitorOver(const std::vector<std::string>& lines, monitor::MonitorMode mode);
+
+}  // namespace bench
