@@ -2,7 +2,7 @@
 # library, a serial port that does not open, and the way back from each.
 source "$(dirname "$0")/lib.sh"
 
-start_pane "sh -c 'TERNO_COM1=$WORK/no-such-port \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_terno_with "TERNO_COM1=$WORK/no-such-port"
 wait_for_at 9 35 " Monitor GPS "
 
 # No GPSWPT.DAT in the directory: the missing-library screen, Esc to the menu.

@@ -13,7 +13,7 @@ SIM_PID=$!
 trap 'kill "$SIM_PID" 2>/dev/null; e2e_cleanup' EXIT
 wait_until [ -L "$E2E_DIR/com1" ]
 
-start_pane "sh -c 'TERNO_COM1=$E2E_DIR/com1 TERNO_LPT1=$LPT1 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_terno_with "TERNO_COM1=$E2E_DIR/com1 TERNO_LPT1=$LPT1"
 wait_for_at 9 35 " Monitor GPS "
 send Up Enter
 wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
@@ -58,11 +58,7 @@ list_size=$(stat -c %s "$LPT1")
 
 # The monitor in GPS mode, steering for the Bridge buoy: F3 adds its block.
 send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Enter
-wait_for_at 11 38 " COM1 "
-send Enter
-wait_for_at 5 18 "Esc to Main Menu"
+open_monitor
 [[ "$(text_at 2 4 4)" == PDOP ]] || send F10
 wait_for_at 2 4 "PDOP"
 wait_for_at 8 29 " 002 "

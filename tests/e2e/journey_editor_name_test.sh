@@ -14,16 +14,7 @@ trap 'kill "$SIM_PID" 2>/dev/null; e2e_cleanup' EXIT
 wait_until [ -L "$E2E_DIR/com1" ]
 wait_until grep -q '^sailing: 001 NEEDLES FAIRWAY; 002 BRIDGE BUOY;' "$E2E_DIR/sim.out"
 
-start_pane "sh -c 'TERNO_COM1=$E2E_DIR/com1 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
-
-# open_monitor: from the main menu to the monitor on COM1.
-open_monitor() {
-    wait_for_at 9 35 " Monitor GPS "
-    send Enter
-    wait_for_at 11 38 " COM1 "
-    send Enter
-    wait_for_at 5 18 "Esc to Main Menu"
-}
+start_terno_with "TERNO_COM1=$E2E_DIR/com1"
 
 open_monitor
 wait_for_at 8 29 " 002 "

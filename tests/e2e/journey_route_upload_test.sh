@@ -21,7 +21,7 @@ trap 'kill "$SIM_PID" 2>/dev/null; e2e_cleanup' EXIT
 wait_until [ -L "$E2E_DIR/com1" ]
 wait_until grep -q '^sailing: 001 NEEDLES FAIRWAY; 002 BRIDGE BUOY;' "$E2E_DIR/sim.out"
 
-start_pane "sh -c 'TERNO_COM1=$E2E_DIR/com1 TERNO_COM2=$COM2 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_terno_with "TERNO_COM1=$E2E_DIR/com1 TERNO_COM2=$COM2"
 wait_for_at 9 35 " Monitor GPS "
 send Up Enter
 wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
@@ -73,11 +73,7 @@ wait_until grep -q '^uploaded route: 005 SALT MEAD; 007 COWES ROADS; 010 SPIT SA
 
 # The monitor in GPS mode: the destination is Salt Mead.
 send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Enter
-wait_for_at 11 38 " COM1 "
-send Enter
-wait_for_at 5 18 "Esc to Main Menu"
+open_monitor
 [[ "$(text_at 2 4 4)" == PDOP ]] || send F10
 wait_for_at 2 4 "PDOP"
 wait_for_at 8 29 " 005 "

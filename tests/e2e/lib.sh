@@ -48,8 +48,22 @@ start_pane() {
 # Runs the program the way a user would, with its exit status shown after it.
 # The pane's shell then stays, as a terminal window would: a dead pane's
 # notice would scroll the last lines away.
-start_terno() {
-    start_pane "sh -c '\"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'" "$@"
+start_terno() { start_terno_with "" "$@"; }
+
+# start_terno_with "VAR=value ...": start_terno with these in terno's environment.
+start_terno_with() {
+    local environment=$1
+    shift
+    start_pane "sh -c '$environment \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'" "$@"
+}
+
+# open_monitor: from the main menu to the monitor on COM1, once its screen is up.
+open_monitor() {
+    wait_for_at 9 35 " Monitor GPS "
+    send Enter
+    wait_for_at 11 38 " COM1 "
+    send Enter
+    wait_for_at 5 18 "Esc to Main Menu"
 }
 
 # start_receiver SENTENCES PERIOD: a receiver on a pseudo-terminal that

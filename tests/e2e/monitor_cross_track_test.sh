@@ -14,12 +14,8 @@ steer() {
 steer L
 start_receiver "$SENTENCES" 0.25
 
-start_pane "sh -c 'TERNO_COM1=$RECEIVER \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
-wait_for_at 9 35 " Monitor GPS "
-send Enter
-wait_for_at 11 38 " COM1 "
-send Enter
-wait_for_at 5 18 "Esc to Main Menu"
+start_terno_with "TERNO_COM1=$RECEIVER"
+open_monitor
 send F10
 wait_for_at 2 4 "PDOP"
 

@@ -7,7 +7,7 @@ SENTENCES="$E2E_DIR/sentences"
 printf '$GPGLL,4916.45,N,12311.12,W*71\r\n' >"$SENTENCES"
 start_receiver "$SENTENCES" 0.5
 
-start_pane "sh -c 'TERNO_COM1=$RECEIVER \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_terno_with "TERNO_COM1=$RECEIVER"
 wait_for_at 9 35 " Monitor GPS "
 send Enter
 wait_for_at 11 38 " COM1 "

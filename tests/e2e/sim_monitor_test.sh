@@ -15,12 +15,8 @@ RECEIVER_PID=$!
 wait_until [ -L "$E2E_DIR/com1" ]
 wait_until grep -q '^sailing: 001 NEEDLES FAIRWAY; 013 NAB TOWER;$' "$E2E_DIR/sim.out"
 
-start_pane "sh -c 'TERNO_COM1=$E2E_DIR/com1 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
-wait_for_at 9 35 " Monitor GPS "
-send Enter
-wait_for_at 11 38 " COM1 "
-send Enter
-wait_for_at 5 18 "Esc to Main Menu"
+start_terno_with "TERNO_COM1=$E2E_DIR/com1"
+open_monitor
 
 # matches ROW COLUMN LENGTH REGEX: what the pane shows there matches.
 matches() { [[ "$(text_at "$1" "$2" "$3")" =~ $4 ]]; }

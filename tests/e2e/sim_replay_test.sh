@@ -14,7 +14,7 @@ wait_until [ -L "$E2E_DIR/com2" ]
 [[ "$(head -1 "$E2E_DIR/sim.out")" == "$(readlink "$E2E_DIR/com2")" ]] ||
     fail "the first line is not the pseudo-terminal's path"
 
-start_pane "sh -c 'TERNO_COM2=$E2E_DIR/com2 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_terno_with "TERNO_COM2=$E2E_DIR/com2"
 for visit in 1 2; do
     wait_for_at 9 35 " Monitor GPS "
     send Enter

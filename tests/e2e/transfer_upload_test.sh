@@ -14,7 +14,7 @@ COM1=$RECEIVER
     done
 } >"$WORK/GPSWPT.DAT"
 
-start_pane "sh -c 'TERNO_COM1=$COM1 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+start_terno_with "TERNO_COM1=$COM1"
 wait_for_at 9 35 " Monitor GPS "
 send Up Enter
 wait_for_at 13 18 "001   3415.250S   15112.500E   TEST"
