@@ -1,10 +1,12 @@
 // A directory of a test's own, removed with everything in it afterwards.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -33,5 +35,14 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// The names in a directory, sorted.
+inline std::vector<std::string> fileNames(const std::filesystem::path& where) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(where))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 }  // namespace testing_support

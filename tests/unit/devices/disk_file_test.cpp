@@ -19,13 +19,7 @@ using devices::Direction;
 struct DiskFileTest : device_tests::ChannelsTest {
     devices::Channels channels{con, map};
 
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    std::vector<std::string> names() const { return testing_support::fileNames(dir.path()); }
 };
 
 TEST_F(DiskFileTest, FindsTheFileInAnyLetterCase) {

@@ -22,11 +22,7 @@ using devices::Direction;
 
 struct ReplaceFileTest : device_tests::ChannelsTest {
     std::vector<std::string> names(const std::filesystem::path& where) const {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(where))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
+        return testing_support::fileNames(where);
     }
 };
 
