@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "console/headless.h"
+#include "devices/serial_port.h"
 #include "shell/program.h"
 #include "support/driven_keys.h"
 #include "support/pseudo_terminal.h"
@@ -23,7 +24,7 @@ namespace keys = console::keys;
 
 // Well under the pseudo-terminal's input buffer, so that a write never
 // blocks the one thread that also runs the monitor.
-constexpr std::size_t BurstBytes = 1500;
+constexpr std::size_t BurstBytes = 400;
 // A condition that takes this long means the monitor is stuck.
 constexpr auto StepLimit = std::chrono::seconds(10);
 
@@ -73,19 +74,30 @@ class Run {
             settleInWait();
         }
         Clock::time_point start, end;
-        keys_.then([&start] { start = Clock::now(); });
+        std::uint64_t takenBefore = 0, takenAfter = 0;
+        keys_.then([&] {
+            takenBefore = devices::SerialPort::charactersTaken();
+            start = Clock::now();
+        });
         for (auto& burst : bursts(lines)) {
             keys_.then([this, burst] { com1_.deliver(burst); });
-            keys_.until([this] { return com1_.unread() == 0 && !backlog(); }, StepLimit);
+            // The program's own backlog first: it costs no system call.
+            keys_.until([this] { return !backlog() && com1_.unread() == 0; }, StepLimit);
         }
-        keys_.then([&end] { end = Clock::now(); });
+        keys_.then([&] {
+            end = Clock::now();
+            takenAfter = devices::SerialPort::charactersTaken();
+        });
         keys_.press(keys::Esc);
         try {
             shell::runProgram(program_);
         } catch (const console::ScriptEnded&) {
         }
         if (keys_.timedOut()) throw std::runtime_error("the monitor stopped taking in data");
-        return {static_cast<long>(lines.size()),
+        std::size_t bytesSent = 0;
+        for (const auto& line : lines) bytesSent += line.size() + 2;
+        const double shareRead = static_cast<double>(takenAfter - takenBefore) / bytesSent;
+        return {static_cast<long>(lines.size()), shareRead * lines.size(),
                 std::chrono::duration<double>(end - start).count()};
     }
 

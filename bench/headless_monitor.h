@@ -10,14 +10,17 @@
 namespace bench {
 
 struct MonitorRun {
+    // Lines sent.
     long sentences = 0;
+    // Lines' worth of characters the monitor read: a reopen of the port
+    // drops what is queued, as it does with a real receiver.
+    double sentencesRead = 0;
     // From the first byte sent until the monitor has taken in the last.
     double seconds = 0;
 };
 
 // Sends the lines, CR LF ended, in bursts as a receiver does, each once the
-// monitor has read the one before. Lines cut off by a reopen of the port are
-// counted as sent.
+// monitor has read or dropped the one before.
 MonitorRun runMonitorOver(const std::vector<std::string>& lines, monitor::MonitorMode mode);
 
 }  // namespace bench

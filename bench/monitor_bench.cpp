@@ -2,6 +2,8 @@
 // the receiver lines of the recorded logs.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "bench/headless_monitor.h"
 #include "bench/nmea_corpus.h"
 
@@ -9,13 +11,17 @@ namespace {
 
 void monitorSentences(benchmark::State& state, monitor::MonitorMode mode) {
     const auto lines = bench::sentenceLinesOfLogs(TERNO_NMEA_LOGS);
-    long sentences = 0;
+    double sentences = 0;
+    double sent = 0;
     for (auto _ : state) {
         const auto run = bench::runMonitorOver(lines, mode);
         state.SetIterationTime(run.seconds);
-        sentences += run.sentences;
+        sentences += run.sentencesRead;
+        sent += run.sentences;
     }
-    state.SetItemsProcessed(sentences);
+    // What a reopen dropped is not counted as read.
+    state.SetItemsProcessed(static_cast<std::int64_t>(sentences));
+    state.counters["dropped"] = 1.0 - sentences / sent;
 }
 BENCHMARK_CAPTURE(monitorSentences, navigation, monitor::MonitorMode::Navigation)
     ->UseManualTime()

@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
         for (auto [name, mode] : {std::pair{"navigation", monitor::MonitorMode::Navigation},
                                   std::pair{"gps", monitor::MonitorMode::Gps}}) {
             const auto run = bench::runMonitorOver(lines, mode);
-            std::printf("%-10s %ld sentences in %.3f s: %.0f sentences/s\n", name, run.sentences,
-                        run.seconds, run.sentences / run.seconds);
+            std::printf(
+                "%-10s %ld sentences in %.3f s: %.0f sentences/s (%.1f%% dropped at reopens)\n",
+                name, run.sentences, run.seconds, run.sentencesRead / run.seconds,
+                100.0 * (1.0 - run.sentencesRead / run.sentences));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "monitor_throughput: %s\n", error.what());

@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <poll.h>
+#include <time.h>
 
 #include <cerrno>
 
@@ -9,12 +10,22 @@
 namespace console {
 
 namespace {
-// How often a poll point inside drawing looks at the descriptors: often
-// enough that a key or a character is noticed at once, seldom enough that a
-// full redraw is not a thousand system calls.
+// How often a poll point inside drawing or a busy loop looks at the
+// descriptors: often enough that a key or a character is noticed at once,
+// seldom enough that a full redraw is not a thousand system calls. Measured
+// on the coarse clock, so in practice once a kernel tick (1 to 10 ms).
 constexpr auto PumpInterval = std::chrono::milliseconds(1);
 // The longest an idle loop sleeps before it looks around again.
 constexpr auto IdleSlice = std::chrono::milliseconds(500);
+
+// The monotonic clock at the kernel's tick: a poll point only asks whether
+// a millisecond has passed, and a screen of text has thousands of them.
+std::chrono::steady_clock::time_point coarseNow() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(t.tv_sec) +
+                                                 std::chrono::nanoseconds(t.tv_nsec));
+}
 }  // namespace
 
 Console::Console(Display& display, KeySource& keys) : display_(display), keys_(keys) {}
@@ -67,12 +78,15 @@ void Console::acceptKey(Key key) {
 Key Console::readKey() {
     checkInterrupt();
     const bool live = keys_.waitDescriptor() >= 0;
+    // A busy loop reads keys far more often than a person types or a
+    // receiver sends: the descriptors are looked at once a millisecond.
+    const bool pumpDue = coarseNow() - lastPump_ >= PumpInterval;
     if (live) {
-        pump(0);
+        if (pumpDue) pump(0);
         if (typed_.empty() && idleStreak_ && !events_.dispatchable()) waitForInput(IdleSlice);
     } else if (typed_.empty()) {
         if (auto key = keys_.nextKey()) acceptKey(*key);
-        pump(0);
+        if (pumpDue) pump(0);
     }
     events_.pollEvents();
     if (typed_.empty()) {
@@ -88,8 +102,7 @@ Key Console::readKey() {
 
 void Console::pollEvents() {
     checkInterrupt();
-    auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ >= PumpInterval) pump(0);
+    if (coarseNow() - lastPump_ >= PumpInterval) pump(0);
     events_.pollEvents();
 }
 
@@ -104,7 +117,7 @@ void Console::removeWatch(int id) {
 }
 
 void Console::pump(int timeoutMs) {
-    lastPump_ = std::chrono::steady_clock::now();
+    lastPump_ = coarseNow();
     const int keyFd = keys_.waitDescriptor();
     std::vector<pollfd> fds;
     fds.reserve(watches_.size() + 1);

@@ -54,13 +54,18 @@ milliseconds until(Clock::time_point deadline) {
     return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
 }
 
+std::uint64_t taken = 0;
+
 }  // namespace
 
 class SerialPort::Source : public ByteSource {
   public:
     explicit Source(SerialPort& port) : port_(port) {}
     int peek() override { return port_.nextCharacter(); }
-    void take() override { port_.ring_.pop(); }
+    void take() override {
+        port_.ring_.pop();
+        ++taken;
+    }
     std::string readOperation() const override { return "read " + port_.name(); }
 
   private:
@@ -153,6 +158,10 @@ void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operati
     }
 }
 
+std::uint64_t SerialPort::charactersTaken() {
+    return taken;
+}
+
 void SerialPort::pump() {
     if (fd_ < 0 || disconnected_) return;
     unsigned char buffer[4096];
@@ -163,6 +172,9 @@ void SerialPort::pump() {
             for (ssize_t i = 0; i < n; ++i)
                 if (!ring_.push(buffer[i])) overflowed_ = true;
             took = true;
+            // A short read has emptied the driver: asking again would only
+            // cost a failing read.
+            if (static_cast<std::size_t>(n) < sizeof buffer) break;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -194,7 +206,9 @@ void SerialPort::disconnect() {
 
 void SerialPort::checkReceiveErrors() {
     const std::string operation = "read " + name();
-    pump();
+    // Characters already taken in are read first; the driver is asked only
+    // when they are gone, so a sentence costs no system call per field.
+    if (ring_.empty()) pump();
     if (overflowed_) {
         overflowed_ = false;
         throw console::Failure(operation, "receive buffer overflow");

@@ -115,6 +115,20 @@ void draw(console::Console& con, const Piece& piece) {
     con.printAt(piece.row, piece.column, piece.foreground, piece.background, text);
 }
 
+// Whether every cell of the right band holds what repainting it would put there.
+bool bandIntact(const console::Screen& screen) {
+    for (const Piece& piece : RightBand) {
+        const console::Colour colour{static_cast<std::uint8_t>(piece.foreground & 15),
+                                     static_cast<std::uint8_t>(piece.background & 15)};
+        for (int row = piece.row; row < piece.row + piece.count; ++row)
+            for (std::size_t i = 0; i < piece.text.size(); ++i) {
+                const console::Cell wanted{static_cast<std::uint8_t>(piece.text[i]), colour};
+                if (screen.cellAt(row, piece.column + static_cast<int>(i)) != wanted) return false;
+            }
+    }
+    return true;
+}
+
 template <std::size_t N>
 void drawAll(console::Console& con, const Piece (&pieces)[N]) {
     for (const Piece& piece : pieces) draw(con, piece);
@@ -153,7 +167,16 @@ void advanceActivityBar(console::Console& con, MonitorState& state) {
 }
 
 void repaintRightBand(console::Console& con) {
-    drawAll(con, RightBand);
+    // Every pass repaints the band; when nothing has overwritten it, drawing
+    // its last piece alone leaves the same screen, cursor and colour at a
+    // twentieth of the cost.
+    const Piece& last = RightBand[std::size(RightBand) - 1];
+    if (!bandIntact(con.screen())) {
+        drawAll(con, RightBand);
+        return;
+    }
+    con.printAt(last.row + last.count - 1, last.column, last.foreground, last.background,
+                last.text);
 }
 
 }  // namespace monitor

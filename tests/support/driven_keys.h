@@ -62,12 +62,12 @@ class DrivenKeys : public console::KeySource {
             if (steps_.empty()) throw console::ScriptEnded{};
             auto* until = std::get_if<Until>(&steps_.front());
             if (!until) break;
-            const auto now = std::chrono::steady_clock::now();
-            if (!until->started) until->started = now;
             if (until->condition()) {
                 steps_.pop_front();
                 continue;
             }
+            const auto now = std::chrono::steady_clock::now();
+            if (!until->started) until->started = now;
             if (now - *until->started > until->limit) {
                 timedOut_ = timedOut_ || until->noteTimeout;
                 steps_.pop_front();

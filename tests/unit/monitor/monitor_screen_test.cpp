@@ -172,4 +172,19 @@ TEST_F(MonitorScreen, PassesWithoutUpdatesLeaveTheBarAndAnRmcCountsTwo) {
     EXPECT_EQ(textAt(5, 37, 3), "\xAF\xAF\xFE");
 }
 
+TEST_F(MonitorScreen, APassEndRepaintsWhateverCoversTheRightBand) {
+    enterMonitor();
+    // Anything drawn over the band, in any colour, is gone after one pass.
+    keys.then([this] {
+        program->con.printAt(10, 68, 14, 4, "XXXXXXXXX");
+        program->con.printAt(18, 76, 7, 0, "Y");
+    });
+    sentence("$GPGLL,4916.45,N,12311.12,W*71");
+    run();
+    expectColumn(68, 8, 18, 0, Highlighted);
+    expectColumn(70, 8, 18, 0xDD, {0, 9});
+    expectColumn(72, 7, 19, 0xDB, Normal);
+    for (int column = 73; column <= 76; ++column) expectColumn(column, 7, 18, 0, {0, 9});
+}
+
 }  // namespace
