@@ -222,3 +222,18 @@ expect_screen() {
 YELLOW_ON_BLUE=11/4
 BLACK_ON_GREY=0/7
 GREY_ON_BLUE=7/4
+
+# follow WAY: the keys and waits of WAY, a list of "KEYS>TEXT" steps
+# separated by ";": the KEYS (tmux key names, none at all for a step that
+# only waits) are sent, then TEXT is waited for anywhere in the pane.
+follow() {
+    local step keys steps
+    IFS=';' read -ra steps <<<"$1"
+    for step in "${steps[@]}"; do
+        keys=${step%%>*}
+        # Each key name is a word of its own.
+        # shellcheck disable=SC2086
+        [[ -z "$keys" ]] || send $keys
+        wait_for "${step#*>}"
+    done
+}
