@@ -5,6 +5,8 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 # The demo's vessel sails this many times faster than life.
 DEMO_SPEED ?= 1
+# How long `make fuzz` runs each fuzz target.
+FUZZ_SECONDS ?= 60
 
 .PHONY: all build test deps format clean demo install bench
 
@@ -26,11 +28,18 @@ demo: build
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# A build of its own, optimised.
+# The optimised build the tests use, with the Google Benchmark suite added.
 bench: deps
-	@cmake -S . -B build-bench -G Ninja -DTERNO_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build-bench --target terno terno-sim terno_bench monitor_throughput
-	@bench/run.sh build-bench
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DTERNO_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) --target terno terno-sim terno_bench monitor_throughput
+	@bench/run.sh $(BUILD_DIR)
+
+# The libFuzzer targets, in a clang build of their own with the sanitizers.
+.PHONY: fuzz
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTERNO_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz --target fuzzers
+	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,0 +1,172 @@
+// The whole program on a headless screen with a pseudo-terminal as COM1:
+// each input is one visit to the monitor while the receiver sends its bytes.
+// The first byte chooses the keys around them (ModeKeys), the rest is sent.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "console/headless.h"
+#include "shell/program.h"
+#include "support/driven_keys.h"
+#include "support/pseudo_terminal.h"
+#include "support/temp_dir.h"
+#include "tools/sim/sample_library.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace keys = console::keys;
+
+enum ModeKeys : std::uint8_t {
+    // F10 before the first byte: the visit starts in GPS mode.
+    StartInGps = 1,
+    // F10 once the first half of the bytes is taken in.
+    SwitchHalfway = 2,
+    // F3 after the last byte: the data log, in GPS mode only.
+    PrintAtEnd = 4,
+};
+
+// Well under the pseudo-terminal's input buffer, so that a write never
+// blocks the one thread that also runs the monitor.
+constexpr std::size_t BurstBytes = 1500;
+// A step that takes this long means the monitor has stopped taking in data.
+constexpr auto StepLimit = std::chrono::seconds(3);
+
+class Receiver : public testing_support::PseudoTerminal {
+  public:
+    Receiver() : probe_(::open(slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
+    ~Receiver() { ::close(probe_); }
+    Receiver(const Receiver&) = delete;
+    Receiver& operator=(const Receiver&) = delete;
+
+    int unread() const {
+        int n = 0;
+        ::ioctl(probe_, FIONREAD, &n);
+        return n;
+    }
+    // Sends and waits until the bytes can be read on the port.
+    void deliver(const std::string& bytes) const {
+        const int expected = unread() + static_cast<int>(bytes.size());
+        send(bytes);
+        const auto limit = Clock::now() + std::chrono::seconds(1);
+        while (unread() < expected && Clock::now() < limit) std::this_thread::yield();
+    }
+
+  private:
+    int probe_;
+};
+
+// What outlives one input: the directory with its library, the port and
+// the screen. Each visit gets a program of its own, so no input sees what
+// an earlier one left in the monitor's state.
+class Rig {
+  public:
+    Rig() { dir_.write("gpswpt.dat", sim::sampleLibraryText()); }
+
+    void visit(std::uint8_t modeKeys, std::string_view bytes) {
+        keys_.clear();
+        program_.emplace(display_, keys_, deviceMap());
+        keys_.press(keys::Enter).press(keys::Enter);
+        settleInWait();
+        if (modeKeys & StartInGps) press(keys::F10);
+        const std::size_t half = bytes.size() / 2;
+        send(bytes.substr(0, half));
+        if (modeKeys & SwitchHalfway) press(keys::F10);
+        send(bytes.substr(half));
+        // The data log, if F3 starts one, is out before the Esc is read; in
+        // navigation mode F3 is a key like any other and the monitor waits on.
+        if (modeKeys & PrintAtEnd) keys_.press(keys::F3);
+        keys_.press(keys::Esc);
+        try {
+            shell::runProgram(*program_);
+        } catch (const console::ScriptEnded&) {
+        }
+        program_.reset();
+        std::filesystem::remove(dir_ / "lpt1.txt");
+        if (keys_.timedOut()) {
+            std::fprintf(stderr, "monitor: stopped taking in data\n");
+            std::abort();
+        }
+    }
+
+  private:
+    devices::DeviceMap deviceMap() const {
+        devices::DeviceMap map;
+        map.directory = dir_.path();
+        map.com1 = com1_.slavePath();
+        map.com2 = (dir_ / "no-com2").string();
+        map.lpt1 = (dir_ / "lpt1.txt").string();
+        map.lpt2 = (dir_ / "lpt2.txt").string();
+        return map;
+    }
+
+    void press(console::Key key) {
+        keys_.press(key);
+        settleInWait();
+    }
+
+    // In bursts, each once the monitor has taken in the one before; what a
+    // reopen of the port flushes counts as taken in.
+    void send(std::string_view bytes) {
+        for (std::size_t at = 0; at < bytes.size(); at += BurstBytes) {
+            std::string burst(bytes.substr(at, BurstBytes));
+            keys_.then([this, burst] { com1_.deliver(burst); });
+            keys_.until([this] { return com1_.unread() == 0 && !backlog(); }, StepLimit);
+        }
+    }
+
+    // Until the monitor waits for data with nothing left unread.
+    void settleInWait() {
+        keys_.until(
+            [this] {
+                return program_->con.events().state(console::EventSource::SerialData1) ==
+                           console::EventState::On &&
+                       com1_.unread() == 0 && !backlog();
+            },
+            StepLimit);
+    }
+
+    // Whether the port holds characters the monitor has not read, asked
+    // without changing the data event.
+    bool backlog() {
+        auto& events = program_->con.events();
+        const auto source = console::EventSource::SerialData1;
+        switch (events.state(source)) {
+            case console::EventState::On:
+                return events.pending(source);
+            case console::EventState::Off: {
+                events.enableEvent(source);
+                const bool pending = events.pending(source);
+                events.disableEvent(source);
+                return pending;
+            }
+            default:
+                return true;
+        }
+    }
+
+    testing_support::TempDir dir_;
+    Receiver com1_;
+    console::HeadlessDisplay display_;
+    testing_support::DrivenKeys keys_;
+    std::optional<shell::Program> program_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    static Rig rig;
+    rig.visit(data[0], std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    return 0;
+}
