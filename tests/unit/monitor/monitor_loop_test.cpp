@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/monitor_fixture.h"
@@ -250,7 +251,12 @@ TEST_F(MonitorLoop, AReceiverThatDisappearsNeitherSpinsNorTrapsTheUser) {
     ASSERT_GE(master, 0);
     ASSERT_EQ(::grantpt(master), 0);
     ASSERT_EQ(::unlockpt(master), 0);
-    map.com1 = ::ptsname(master);
+    // Through a link, as /dev/serial/by-id names a receiver: once it is gone,
+    // a pseudo-terminal another test opens under the same number is not
+    // taken for it.
+    const auto link = dir / "com1";
+    std::filesystem::create_symlink(::ptsname(master), link);
+    map.com1 = link.string();
     int paints = 0;
     std::chrono::steady_clock::time_point gone;
     keys.observe([this, &paints] {
@@ -267,6 +273,7 @@ TEST_F(MonitorLoop, AReceiverThatDisappearsNeitherSpinsNorTrapsTheUser) {
     });
     keys.idleFor(std::chrono::milliseconds(200));
     keys.then([&] {
+        std::filesystem::remove(link);
         ::close(master);
         paints = 0;
         gone = std::chrono::steady_clock::now();

@@ -1,0 +1,174 @@
+// The monitor when its receiver goes away in the middle of a sentence: it
+// neither spins nor traps the user, and it takes up a receiver that comes
+// back under the same name.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/program.h"
+#include "sleeping_keys.h"
+#include "support/driven_keys.h"
+#include "support/monitor_fixture.h"
+#include "support/open_counter.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using console::EventSource;
+using console::EventState;
+using std::chrono::milliseconds;
+using testing_support::OpenCounter;
+using testing_support::Receiver;
+namespace keys = console::keys;
+
+const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
+const std::string Position =
+    "  49\xF8"
+    "16.45'N   ";
+
+// Processor time of the calling thread: the program runs on the test's.
+milliseconds threadTime() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    const auto total = [](const timeval& t) {
+        return milliseconds(t.tv_sec * 1000 + t.tv_usec / 1000);
+    };
+    return total(usage.ru_utime) + total(usage.ru_stime);
+}
+
+// Counts the full redraws that reach the display: only the painter writes
+// row 25, and every failed reopen of the monitor begins with one and waits
+// before the next.
+class RedrawCountingDisplay : public console::Display {
+  public:
+    void present(console::Screen& screen) override {
+        if (screen.changedRows() & (1u << 24)) ++redraws;
+        screen.markPresented();
+    }
+    int redraws = 0;
+};
+
+struct MonitorFaults : ::testing::Test {
+    MonitorFaults() {
+        map.directory = dir.path();
+        map.com1 = link.string();
+        map.com2 = (dir / "no-com2").string();
+        map.lpt1 = (dir / "lpt1.txt").string();
+        map.lpt2 = (dir / "lpt2.txt").string();
+        pointCom1At(first->slavePath());
+    }
+
+    // COM1's path is a link, as /dev/serial/by-id names are: a device that
+    // comes back gets the same name.
+    void pointCom1At(const std::string& device) const {
+        std::filesystem::create_symlink(device, link);
+    }
+
+    bool run() {
+        program = std::make_unique<shell::Program>(display, sleeping, map);
+        try {
+            shell::runProgram(*program);
+            return true;
+        } catch (const console::ScriptEnded&) {
+            return false;
+        }
+    }
+
+    bool monitorShown() const {
+        return textAt(5, 18, 16) == "Esc to Main Menu" && textAt(12, 4, 3) == "F10";
+    }
+    bool inMainMenu() const { return textAt(9, 35, 13) == " Monitor GPS "; }
+    bool waitingForData() const {
+        return program && program->con.events().state(EventSource::SerialData1) == EventState::On;
+    }
+    std::string textAt(int row, int column, int n) const {
+        return program->con.screen().textAt(row, column, n);
+    }
+
+    // Into the monitor on COM1, half a GLL sentence, and the receiver gone
+    // while the reader waits for the rest of the longitude.
+    void closeInTheMiddleOfASentence() {
+        keys.press(keys::Enter).press(keys::Enter).until([this] { return waitingForData(); });
+        keys.then([this] { first->send("$GPGLL,4916.45,N,123"); });
+        keys.until([this] {
+            return first->unread() == 0 && program->monitor.values.gllLatHemisphere == "N";
+        });
+        keys.then([this] {
+            // Unplugged: the name goes first, as udev takes away its link,
+            // so that no later device under the old number answers to it.
+            std::filesystem::remove(link);
+            first.reset();
+            display.redraws = 0;
+            gone = std::chrono::steady_clock::now();
+            timeAtGone = threadTime();
+        });
+    }
+
+    // A second of the receiver's absence: a reopen at most every quarter of
+    // a second, and the processor mostly idle in between.
+    void expectNoSpinFor(milliseconds time) {
+        keys.idleFor(time);
+        keys.then([this] {
+            const auto elapsed =
+                std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - gone);
+            EXPECT_GE(display.redraws, 2);
+            EXPECT_LE(display.redraws, 2 + elapsed.count() / 250);
+            EXPECT_LT((threadTime() - timeAtGone).count(), elapsed.count() / 4);
+            EXPECT_TRUE(monitorShown());
+        });
+    }
+
+    testing_support::TempDir dir;
+    const std::filesystem::path link = dir / "com1";
+    std::optional<Receiver> first{std::in_place};
+    devices::DeviceMap map;
+    RedrawCountingDisplay display;
+    testing_support::DrivenKeys keys;
+    fault_tests::SleepingKeys sleeping{keys};
+    std::unique_ptr<shell::Program> program;
+    std::chrono::steady_clock::time_point gone;
+    milliseconds timeAtGone{};
+};
+
+TEST_F(MonitorFaults, EscLeavesWhileTheReceiverIsGone) {
+    closeInTheMiddleOfASentence();
+    expectNoSpinFor(milliseconds(1000));
+    keys.press(keys::Esc).until([this] { return inMainMenu(); });
+    run();
+    EXPECT_FALSE(keys.timedOut());
+    EXPECT_TRUE(inMainMenu());
+    EXPECT_FALSE(program->channels.isOpen(1));
+    EXPECT_FALSE(program->con.failures().armed());
+}
+
+TEST_F(MonitorFaults, AReceiverThatComesBackIsOpenedOnceAndItsNextSentenceShown) {
+    std::optional<Receiver> second;
+    std::optional<OpenCounter> opens;
+    closeInTheMiddleOfASentence();
+    expectNoSpinFor(milliseconds(1000));
+    keys.then([&] {
+        second.emplace();
+        // Made after the receiver, whose own opens of its side are not the
+        // program's.
+        opens.emplace(second->slavePath());
+        pointCom1At(second->slavePath());
+    });
+    keys.until([&] { return opens->opens() == 1 && waitingForData(); });
+    keys.then([&] { second->send(Gll + "\r\n"); });
+    keys.until([this] { return textAt(8, 53, 15) == Position; });
+    keys.then([&] {
+        EXPECT_EQ(opens->opens(), 1);
+        EXPECT_EQ(program->monitor.state.gllCount, 1);
+    });
+    keys.press(keys::Esc).until([this] { return inMainMenu(); });
+    run();
+    EXPECT_FALSE(keys.timedOut());
+    EXPECT_TRUE(inMainMenu());
+}
+
+}  // namespace
