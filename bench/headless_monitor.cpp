@@ -1,18 +1,13 @@
 #include "bench/headless_monitor.h"
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "console/headless.h"
 #include "devices/serial_port.h"
 #include "shell/program.h"
 #include "support/driven_keys.h"
-#include "support/pseudo_terminal.h"
+#include "support/monitor_feed.h"
 #include "support/temp_dir.h"
 
 namespace bench {
@@ -22,35 +17,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace keys = console::keys;
 
-// Well under the pseudo-terminal's input buffer, so that a write never
-// blocks the one thread that also runs the monitor.
+// About seven lines: well under the pseudo-terminal's input buffer, so
+// that a write never blocks the one thread that also runs the monitor, and
+// small enough that a reopen of the port drops only a tenth of the lines.
 constexpr std::size_t BurstBytes = 400;
 // A condition that takes this long means the monitor is stuck.
 constexpr auto StepLimit = std::chrono::seconds(10);
 
-class Receiver : public testing_support::PseudoTerminal {
-  public:
-    Receiver() : probe_(::open(slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
-    ~Receiver() { ::close(probe_); }
-    Receiver(const Receiver&) = delete;
-    Receiver& operator=(const Receiver&) = delete;
-
-    int unread() const {
-        int n = 0;
-        ::ioctl(probe_, FIONREAD, &n);
-        return n;
-    }
-    // Sends and waits until the bytes can be read on the port.
-    void deliver(const std::string& bytes) const {
-        const int expected = unread() + static_cast<int>(bytes.size());
-        send(bytes);
-        const auto limit = Clock::now() + std::chrono::seconds(1);
-        while (unread() < expected && Clock::now() < limit) std::this_thread::yield();
-    }
-
-  private:
-    int probe_;
-};
+using testing_support::Receiver;
 
 std::vector<std::string> bursts(const std::vector<std::string>& lines) {
     std::vector<std::string> out(1);
@@ -122,23 +96,8 @@ class Run {
             StepLimit);
     }
 
-    // Whether the port holds characters the monitor has not read, asked
-    // without changing the data event.
     bool backlog() {
-        auto& events = program_.con.events();
-        const auto source = console::EventSource::SerialData1;
-        switch (events.state(source)) {
-            case console::EventState::On:
-                return events.pending(source);
-            case console::EventState::Off: {
-                events.enableEvent(source);
-                const bool pending = events.pending(source);
-                events.disableEvent(source);
-                return pending;
-            }
-            default:
-                return true;
-        }
+        return testing_support::backlog(program_.con.events(), console::EventSource::SerialData1);
     }
 
     testing_support::TempDir dir_;

@@ -1,9 +1,6 @@
 // The whole program on a headless screen with a pseudo-terminal as COM1:
 // each input is one visit to the monitor while the receiver sends its bytes.
 // The first byte chooses the keys around them (ModeKeys), the rest is sent.
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -13,12 +10,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "console/headless.h"
 #include "shell/program.h"
 #include "support/driven_keys.h"
-#include "support/pseudo_terminal.h"
+#include "support/monitor_feed.h"
 #include "support/temp_dir.h"
 #include "tools/sim/sample_library.h"
 
@@ -42,29 +38,7 @@ constexpr std::size_t BurstBytes = 1500;
 // A step that takes this long means the monitor has stopped taking in data.
 constexpr auto StepLimit = std::chrono::seconds(3);
 
-class Receiver : public testing_support::PseudoTerminal {
-  public:
-    Receiver() : probe_(::open(slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
-    ~Receiver() { ::close(probe_); }
-    Receiver(const Receiver&) = delete;
-    Receiver& operator=(const Receiver&) = delete;
-
-    int unread() const {
-        int n = 0;
-        ::ioctl(probe_, FIONREAD, &n);
-        return n;
-    }
-    // Sends and waits until the bytes can be read on the port.
-    void deliver(const std::string& bytes) const {
-        const int expected = unread() + static_cast<int>(bytes.size());
-        send(bytes);
-        const auto limit = Clock::now() + std::chrono::seconds(1);
-        while (unread() < expected && Clock::now() < limit) std::this_thread::yield();
-    }
-
-  private:
-    int probe_;
-};
+using testing_support::Receiver;
 
 // What outlives one input: the directory with its library, the port and
 // the screen. Each visit gets a program of its own, so no input sees what
@@ -136,23 +110,8 @@ class Rig {
             StepLimit);
     }
 
-    // Whether the port holds characters the monitor has not read, asked
-    // without changing the data event.
     bool backlog() {
-        auto& events = program_->con.events();
-        const auto source = console::EventSource::SerialData1;
-        switch (events.state(source)) {
-            case console::EventState::On:
-                return events.pending(source);
-            case console::EventState::Off: {
-                events.enableEvent(source);
-                const bool pending = events.pending(source);
-                events.disableEvent(source);
-                return pending;
-            }
-            default:
-                return true;
-        }
+        return testing_support::backlog(program_->con.events(), console::EventSource::SerialData1);
     }
 
     testing_support::TempDir dir_;

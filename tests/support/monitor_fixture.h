@@ -16,27 +16,10 @@
 #include "console/headless.h"
 #include "shell/program.h"
 #include "support/driven_keys.h"
-#include "support/pseudo_terminal.h"
+#include "support/monitor_feed.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
-
-// A pseudo-terminal as the receiver, and a look at how many characters wait
-// on the port's side.
-class Receiver : public PseudoTerminal {
-  public:
-    Receiver() : probe_(::open(slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
-    ~Receiver() { ::close(probe_); }
-
-    int unread() const {
-        int n = 0;
-        ::ioctl(probe_, FIONREAD, &n);
-        return n;
-    }
-
-  private:
-    int probe_;
-};
 
 struct MonitorFixture : ::testing::Test {
     MonitorFixture() {
@@ -96,35 +79,11 @@ struct MonitorFixture : ::testing::Test {
         return port_ == 1 ? console::EventSource::SerialData1 : console::EventSource::SerialData2;
     }
     bool drained() const { return receiver().unread() == 0; }
-    // Whether the port holds characters the monitor has not read: what the
-    // data event says when it is switched on, asked without changing it.
     bool backlog() const {
-        if (!program) return false;
-        auto& events = program->con.events();
-        switch (events.state(source())) {
-            case console::EventState::On:
-                return events.pending(source());
-            case console::EventState::Off: {
-                events.enableEvent(source());
-                const bool pending = events.pending(source());
-                events.disableEvent(source());
-                return pending;
-            }
-            default:
-                return true;
-        }
+        return program && testing_support::backlog(program->con.events(), source());
     }
 
-    // Sends at once and waits until the bytes can be read on the port.
-    void deliver(const std::string& bytes) const {
-        const Receiver& pty = receiver();
-        const int before = pty.unread();
-        pty.send(bytes);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (pty.unread() < before + static_cast<int>(bytes.size()) &&
-               std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    void deliver(const std::string& bytes) const { receiver().deliver(bytes); }
 
     const Receiver& receiver() const { return port_ == 1 ? com1 : com2; }
 
