@@ -53,8 +53,15 @@ class Run {
             takenBefore = devices::SerialPort::charactersTaken();
             start = Clock::now();
         });
+        // The receiver's own time, spent waiting for its bytes to come
+        // through the pseudo-terminal, is not the monitor's.
+        Clock::duration delivering{};
         for (auto& burst : bursts(lines)) {
-            keys_.then([this, burst] { com1_.deliver(burst); });
+            keys_.then([this, burst, &delivering] {
+                const auto before = Clock::now();
+                com1_.deliver(burst);
+                delivering += Clock::now() - before;
+            });
             // The program's own backlog first: it costs no system call.
             keys_.until([this] { return !backlog() && com1_.unread() == 0; }, StepLimit);
         }
@@ -72,7 +79,7 @@ class Run {
         for (const auto& line : lines) bytesSent += line.size() + 2;
         const double shareRead = static_cast<double>(takenAfter - takenBefore) / bytesSent;
         return {static_cast<long>(lines.size()), shareRead * lines.size(),
-                std::chrono::duration<double>(end - start).count()};
+                std::chrono::duration<double>(end - start - delivering).count()};
     }
 
   private:

@@ -15,7 +15,8 @@ struct MonitorRun {
     // Lines' worth of characters the monitor read: a reopen of the port
     // drops what is queued, as it does with a real receiver.
     double sentencesRead = 0;
-    // From the first byte sent until the monitor has taken in the last.
+    // From the first byte sent until the monitor has taken in the last,
+    // less the time the receiver waited for its bytes to reach the port.
     double seconds = 0;
 };
 

@@ -205,19 +205,18 @@ void SerialPort::disconnect() {
 }
 
 void SerialPort::checkReceiveErrors() {
-    const std::string operation = "read " + name();
     // Characters already taken in are read first; the driver is asked only
     // when they are gone, so a sentence costs no system call per field.
     if (ring_.empty()) pump();
     if (overflowed_) {
         overflowed_ = false;
-        throw console::Failure(operation, "receive buffer overflow");
+        throw console::Failure("read " + name(), "receive buffer overflow");
     }
     if (lineErrors_ && !disconnected_) {
         const auto now = lineErrorCount(fd_);
         if (now && *now != *lineErrors_) {
             lineErrors_ = now;
-            throw console::Failure(operation, "receive error (overrun, framing or break)");
+            throw console::Failure("read " + name(), "receive error (overrun, framing or break)");
         }
     }
 }
