@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Idle CPU of terno on its waiting screens: the main menu, the monitor with a
-# receiver that sends nothing, and the transfer screen, each over a quiet
-# stretch, from utime+stime in /proc/PID/stat. Prints "name<TAB>figure<TAB>unit".
-# Usage: bench/idle_cpu.sh <build dir> [seconds]
+# Idle CPU of terno on every screen that waits for the user, each over a
+# quiet stretch, from utime+stime in /proc/PID/stat: the main menu, the
+# monitor with a receiver that sends nothing and the transfer screen for
+# SECONDS, the other waiting screens for half as long. Then terno's peak
+# memory over them all. Prints "name<TAB>figure<TAB>unit" rows.
+# Usage: bench/idle_cpu.sh <build dir> [SECONDS]
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 
 SECONDS_IDLE=${2:-10}
@@ -18,38 +20,45 @@ cpu_ticks() {
     echo $((fields[11] + fields[12]))
 }
 
-# measure NAME: percent of one core over the quiet stretch.
+# measure NAME SECONDS: percent of one core over the quiet stretch.
 measure() {
     local pid before after
     pid=$(pane_pid)
     before=$(cpu_ticks "$pid")
-    sleep "$SECONDS_IDLE"
+    sleep "$2"
     after=$(cpu_ticks "$pid")
     printf 'idle_cpu_%s\t%s\t%% of one core\n' "$1" \
-        "$(awk -v t=$((after - before)) -v hz="$TICKS" -v s="$SECONDS_IDLE" \
+        "$(awk -v t=$((after - before)) -v hz="$TICKS" -v s="$2" \
             'BEGIN { printf "%.2f", 100 * t / hz / s }')"
 }
 
 start_receiver /dev/null 1
-"$BUILD/terno-sim" library "$WORK/GPSWPT.DAT" >/dev/null
-# exec: the pane's process is terno itself.
-start_pane "exec env TERNO_COM1=$RECEIVER \"$TERNO\""
+mkdir "$WORK/library" "$WORK/none"
+"$BUILD/terno-sim" library "$WORK/library/GPSWPT.DAT" >/dev/null
 
-wait_for_at 9 35 " Monitor GPS "
-measure main_menu
+menu=">Use arrow keys to select menu item, then press Enter"
+transfer="$menu;Up Enter>NEEDLES FAIRWAY"
+half=$(awk -v s="$SECONDS_IDLE" 'BEGIN { print s / 2 }')
+PEAK=0
 
-send Enter
-wait_for_at 11 38 " COM1 "
-send Enter
-wait_for_at 5 18 "Esc to Main Menu"
-measure monitor_silent
-# Still waiting for data, not on an error screen.
-expect_text 5 18 "Esc to Main Menu"
-
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Up Enter
-wait_for_at 13 18 "001"
-measure transfer
-
-printf 'peak_memory_terno\t%s\tkB\n' "$(awk '/^VmHWM/ { print $2 }' "/proc/$(pane_pid)/status")"
+# name|seconds|directory|way there (see follow in lib.sh)
+while IFS='|' read -r name seconds directory way; do
+    # exec: the pane's process is terno itself.
+    start_pane "cd $directory && exec env TERNO_COM1=$RECEIVER \"$TERNO\""
+    follow "$way"
+    measure "$name" "$seconds"
+    # Still on the screen, not gone to another.
+    wait_for "${way##*>}"
+    peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$(pane_pid)/status")
+    ((peak > PEAK)) && PEAK=$peak
+done <<TABLE
+main_menu|$SECONDS_IDLE|$WORK/library|$menu
+monitor_silent|$SECONDS_IDLE|$WORK/library|$menu;Enter>Choose the com port;Enter>Esc to Main Menu
+transfer|$SECONDS_IDLE|$WORK/library|$transfer
+editor|$half|$WORK/library|$menu;Down Enter>N/S, E/W keys toggle
+port_screen|$half|$WORK/library|$menu;Enter>Choose the com port
+route_number|$half|$WORK/library|$transfer;Space F7>Choose the com port;Enter>ROUTE NUMBER
+completion|$half|$WORK/library|$transfer;Space F2>Choose the com port;Enter>Up Load Completed
+error_screen|$half|$WORK/none|$menu;Down Enter>Could not open waypoint file GPSWPT.DAT
+TABLE
+printf 'peak_memory_terno\t%s\tkB\n' "$PEAK"
