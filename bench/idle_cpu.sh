@@ -34,7 +34,7 @@ measure() {
 
 start_receiver /dev/null 1
 mkdir "$WORK/library" "$WORK/none"
-"$BUILD/terno-sim" library "$WORK/library/GPSWPT.DAT" >/dev/null
+sample_library "$WORK/library/GPSWPT.DAT"
 
 menu=">Use arrow keys to select menu item, then press Enter"
 transfer="$menu;Up Enter>NEEDLES FAIRWAY"

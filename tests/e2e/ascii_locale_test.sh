@@ -4,9 +4,7 @@
 # first screen to the text left behind at the end.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
-"$SIM" library "$WORK/GPSWPT.DAT"
+sample_library "$WORK/GPSWPT.DAT"
 SENTENCES="$E2E_DIR/sentences"
 printf '$GPGLL,4916.45,N,12311.12,W*71\r\n' >"$SENTENCES"
 start_receiver "$SENTENCES" 0.5

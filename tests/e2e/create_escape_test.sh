@@ -3,8 +3,6 @@
 # shows the write-protection screen until Enter finds it writable again.
 source "$(dirname "$0")/lib.sh"
 
-CREATE="$BUILD/terno-create"
-[[ -x "$CREATE" ]] || { echo "FAIL: $CREATE has not been built" >&2; exit 1; }
 PROTECTED="$WORK/protected"
 # Two runs in one pane (a second tmux server straight after the first may
 # not come up): the second, in the protected directory, once the test says so.

@@ -3,8 +3,6 @@
 # the cause; Esc ends the program and the file on the disk is as it was.
 source "$(dirname "$0")/lib.sh"
 
-CREATE="$BUILD/terno-create"
-[[ -x "$CREATE" ]] || { echo "FAIL: $CREATE has not been built" >&2; exit 1; }
 FULL="$WORK/full"
 # Two runs in one pane (a second tmux server straight after the first may
 # not come up): the second, on the small disk, once the test says so.

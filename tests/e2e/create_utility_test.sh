@@ -3,8 +3,6 @@
 # that goes straight to the editor with the file's own contents.
 source "$(dirname "$0")/lib.sh"
 
-CREATE="$BUILD/terno-create"
-[[ -x "$CREATE" ]] || { echo "FAIL: $CREATE has not been built" >&2; exit 1; }
 # Two runs in one pane (a second tmux server straight after the first may
 # not come up): the second starts once the test says so.
 cat >"$E2E_DIR/runs.sh" <<RUNS

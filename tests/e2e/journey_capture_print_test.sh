@@ -3,9 +3,7 @@
 # monitor's GPS mode prints its data block after the list in the same file.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
-"$SIM" library "$WORK/GPSWPT.DAT"
+sample_library "$WORK/GPSWPT.DAT"
 LPT1="$E2E_DIR/lpt1.txt"
 
 (cd "$WORK" && exec "$SIM" voyage --link "$E2E_DIR/com1" >"$E2E_DIR/sim.out") &

@@ -3,9 +3,7 @@
 # terno looks the name up in GPSWPT.DAT.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
-"$SIM" library "$WORK/GPSWPT.DAT"
+sample_library "$WORK/GPSWPT.DAT"
 
 # The default voyage: from the Needles fairway to the Bridge buoy, 002.
 (cd "$WORK" && exec "$SIM" voyage --link "$E2E_DIR/com1" >"$E2E_DIR/sim.out") &
@@ -34,7 +32,7 @@ wait_for_at 12 18 "002   5039.600N   00136.900W   BRIDGE WRECK      "
 send Escape
 wait_for_at 9 35 " Monitor GPS "
 
-"$SIM" library "$E2E_DIR/sample.dat"
+sample_library "$E2E_DIR/sample.dat"
 expected=$(sed 's/^002,5039.600N,00136.900W,BRIDGE BUOY /002,5039.600N,00136.900W,BRIDGE WRECK/' \
     "$E2E_DIR/sample.dat" | od -An -c)
 [[ "$(od -An -c "$WORK/GPSWPT.DAT")" == "$expected" ]] || fail "GPSWPT.DAT is not as edited"

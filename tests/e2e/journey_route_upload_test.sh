@@ -5,9 +5,7 @@
 # route's first waypoint by its name from GPSWPT.DAT.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
-"$SIM" library "$WORK/GPSWPT.DAT"
+sample_library "$WORK/GPSWPT.DAT"
 
 # COM2: a receiver that sends nothing and records every byte it gets.
 start_receiver /dev/null 0.1

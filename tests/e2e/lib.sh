@@ -6,6 +6,8 @@ set -euo pipefail
 
 BUILD=$(cd "${1:?usage: $0 <build dir>}" && pwd)
 TERNO="$BUILD/terno"
+CREATE="$BUILD/terno-create"
+SIM="$BUILD/terno-sim"
 E2E_SOCKET="terno-e2e-$$"
 E2E_DIR=$(mktemp -d)
 # Work files of the program under test live here.
@@ -23,10 +25,12 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-if [[ ! -x "$TERNO" ]]; then
-    echo "FAIL: $TERNO has not been built" >&2
-    exit 1
-fi
+for program in "$TERNO" "$CREATE" "$SIM"; do
+    if [[ ! -x "$program" ]]; then
+        echo "FAIL: $program has not been built" >&2
+        exit 1
+    fi
+done
 
 # start_pane COMMAND [WIDTH HEIGHT]: a fresh server whose only pane runs
 # COMMAND in $WORK, in a UTF-8 locale.
@@ -237,3 +241,7 @@ follow() {
         wait_for "${step#*>}"
     done
 }
+
+# sample_library PATH: terno-sim's sample library (a route from the Needles
+# to the Nab Tower among 500 waypoints) written to PATH.
+sample_library() { "$SIM" library "$1" >/dev/null; }

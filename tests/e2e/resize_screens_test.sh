@@ -4,9 +4,7 @@
 # colours, its keys still working.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
-"$SIM" library "$WORK/GPSWPT.DAT"
+sample_library "$WORK/GPSWPT.DAT"
 
 # COM1 sends the same position twice a second throughout.
 SENTENCES="$E2E_DIR/sentences"

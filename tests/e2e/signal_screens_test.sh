@@ -4,16 +4,11 @@
 # mode, echo and line editing on, typed commands echoed.
 source "$(dirname "$0")/lib.sh"
 
-CREATE="$BUILD/terno-create"
-SIM="$BUILD/terno-sim"
-[[ -x "$CREATE" ]] || fail "$CREATE has not been built"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
-
 # A directory with the sample library, one without, and terno-create's two
 # starts: without GPSBAK.DAT and with it.
 mkdir "$WORK/library" "$WORK/none" "$WORK/new" "$WORK/old"
-"$SIM" library "$WORK/library/GPSWPT.DAT"
-"$SIM" library "$WORK/old/gpsbak.dat"
+sample_library "$WORK/library/GPSWPT.DAT"
+sample_library "$WORK/old/gpsbak.dat"
 
 # COM1: silent until the sentences file is written.
 SENTENCES="$E2E_DIR/sentences"

@@ -3,8 +3,6 @@
 # line it receives is logged.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
 cd "$WORK"
 "$SIM" library GPSWPT.DAT
 

@@ -3,9 +3,7 @@
 # the destination's name from GPSWPT.DAT and the steering bar.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
-"$SIM" library "$WORK/GPSWPT.DAT"
+sample_library "$WORK/GPSWPT.DAT"
 
 # The Needles to the Nab Tower: one long leg, sailed 30 times as fast, so
 # that the vessel soon wanders off the track.

@@ -3,8 +3,6 @@
 # in GPS mode, and keeps showing it after leaving the monitor and coming back.
 source "$(dirname "$0")/lib.sh"
 
-SIM="$BUILD/terno-sim"
-[[ -x "$SIM" ]] || fail "$SIM has not been built"
 LOG="$(dirname "$0")/../../data/nmea/GPSmap-76S.log"
 
 "$SIM" replay "$LOG" --loop --speed 4 --link "$E2E_DIR/com2" --received "$E2E_DIR/received" \
