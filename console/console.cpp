@@ -79,7 +79,7 @@ Key Console::readKey() {
     checkInterrupt();
     const bool live = keys_.waitDescriptor() >= 0;
     // A busy loop reads keys far more often than a person types or a
-    // receiver sends: the descriptors are looked at once a millisecond.
+    // receiver sends: the descriptors are looked at once a tick at most.
     const bool pumpDue = coarseNow() - lastPump_ >= PumpInterval;
     if (live) {
         if (pumpDue) pump(0);

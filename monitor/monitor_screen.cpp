@@ -1,5 +1,6 @@
 #include "monitor/monitor_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -115,7 +116,9 @@ void draw(console::Console& con, const Piece& piece) {
     con.printAt(piece.row, piece.column, piece.foreground, piece.background, text);
 }
 
-// Whether every cell of the right band holds what repainting it would put there.
+// Whether every cell of the right band holds what repainting it would put
+// there. Its pieces all run down the rows.
+static_assert(std::ranges::all_of(RightBand, &Piece::down));
 bool bandIntact(const console::Screen& screen) {
     for (const Piece& piece : RightBand) {
         const console::Colour colour{static_cast<std::uint8_t>(piece.foreground & 15),
