@@ -76,7 +76,6 @@ TEST_F(DiskFileTest, OutputEmptiesTheFileUnderItsOwnName) {
 
 TEST_F(DiskFileTest, AWriteProtectedDiskRefusesTheScratchFile) {
     const auto protectedDir = dir / "protected";
-    std::filesystem::create_directory(protectedDir);
     testing_support::ReadOnlyDir readOnly(protectedDir, {{"GPSWPT.DAT", "001\r\n"}});
     if (!readOnly.ready()) GTEST_SKIP() << readOnly.why();
     map.directory = protectedDir;

@@ -87,7 +87,6 @@ TEST_F(ReplaceFileTest, AnAbandonedReplacementLeavesTheOldFile) {
 
 TEST_F(ReplaceFileTest, AReadOnlyDirectoryRefusesTheReplacement) {
     const auto protectedDir = dir / "protected";
-    std::filesystem::create_directory(protectedDir);
     testing_support::ReadOnlyDir readOnly(protectedDir, {{"GPSWPT.DAT", "old\r\n"}});
     if (!readOnly.ready()) GTEST_SKIP() << readOnly.why();
     map.directory = protectedDir;
