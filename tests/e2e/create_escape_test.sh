@@ -4,17 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 
 PROTECTED="$WORK/protected"
-# Two runs in one pane (a second tmux server straight after the first may
-# not come up): the second, in the protected directory, once the test says so.
-cat >"$E2E_DIR/runs.sh" <<RUNS
-"$CREATE"; echo "exit status \$?"
-while [ ! -e "$E2E_DIR/again" ]; do sleep 0.1; done
-clear
-cd "$PROTECTED" && "$CREATE"; echo "second exit status \$?"
-exec sleep 600
-RUNS
 
-start_pane "sh $E2E_DIR/runs.sh"
+start_create_twice "$PROTECTED"
 wait_for_at 20 51 "Enter to Create"
 send Escape
 wait_for "exit status 0"
@@ -39,7 +30,7 @@ if ((EUID == 0)); then
     trap 'umount -l "$PROTECTED" 2>/dev/null; e2e_cleanup' EXIT
 fi
 protect
-touch "$E2E_DIR/again"
+second_run
 wait_for_at 11 10 "Write protect error.  Defeat, then press Enter to start over."
 expect_text 13 10 "               ────   Esc to Exit   ────"
 send x Enter

@@ -4,15 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 
 FULL="$WORK/full"
-# Two runs in one pane (a second tmux server straight after the first may
-# not come up): the second, on the small disk, once the test says so.
-cat >"$E2E_DIR/runs.sh" <<RUNS
-"$CREATE"; echo "exit status \$?"
-while [ ! -e "$E2E_DIR/again" ]; do sleep 0.1; done
-clear
-cd "$FULL" && "$CREATE"; echo "second exit status \$?"
-exec sleep 600
-RUNS
 library() {
     for n in $(seq 1 "$1"); do
         printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
@@ -20,7 +11,7 @@ library() {
 }
 
 library 499 >"$WORK/GPSBAK.DAT"
-start_pane "sh $E2E_DIR/runs.sh"
+start_create_twice "$FULL"
 wait_for_at 11 10 "GPSBAK.DAT holds only 499 of its 500 waypoints."
 expect_text 12 10 "The file was left as it is."
 expect_text 15 10 "               ────   Esc to Exit   ────"
@@ -37,7 +28,7 @@ if ((EUID != 0)) || ! mount -t tmpfs -o size=32k tmpfs "$FULL" 2>/dev/null; then
 fi
 trap 'umount -l "$FULL" 2>/dev/null; e2e_cleanup' EXIT
 library 500 >"$FULL/gpsbak.dat"
-touch "$E2E_DIR/again"
+second_run
 wait_for_at 5 31 "Edit Waypoint Library"
 send -l 12
 send F2

@@ -3,19 +3,10 @@
 # that goes straight to the editor with the file's own contents.
 source "$(dirname "$0")/lib.sh"
 
-# Two runs in one pane (a second tmux server straight after the first may
-# not come up): the second starts once the test says so.
-cat >"$E2E_DIR/runs.sh" <<RUNS
-"$CREATE"; echo "exit status \$?"
-while [ ! -e "$E2E_DIR/again" ]; do sleep 0.1; done
-clear
-"$CREATE"; echo "second exit status \$?"
-exec sleep 600
-RUNS
 YELLOW_ON_BLACK=11/0
 GREY_ON_BLACK=7/0
 
-start_pane "sh $E2E_DIR/runs.sh"
+start_create_twice
 wait_for_at 4 29 "CREATE LIBRARY UTILITY"
 while IFS='|' read -r row column colour text; do
     expect_text "$row" "$column" "$text"
@@ -69,7 +60,7 @@ wait_for "exit status 0"
     fail "the edit did not reach GPSBAK.DAT"
 
 # With GPSBAK.DAT there, the next start goes straight to its editor.
-touch "$E2E_DIR/again"
+second_run
 wait_for_at 5 31 "Edit Waypoint Library"
 [[ "$(screen)" != *"CREATE LIBRARY UTILITY"* ]] || fail "the creation screen was shown"
 expect_text 12 18 "001   1200.000N   00000.000W"

@@ -245,3 +245,19 @@ follow() {
 # sample_library PATH: terno-sim's sample library (a route from the Needles
 # to the Nab Tower among 500 waypoints) written to PATH.
 sample_library() { "$SIM" library "$1" >/dev/null; }
+
+# start_create_twice [DIRECTORY]: terno-create twice in one pane (a second
+# tmux server straight after the first may not come up): first in $WORK,
+# then, once the test calls second_run, in DIRECTORY ($WORK unless given).
+# Each run's exit status follows it: "exit status N", "second exit status N".
+start_create_twice() {
+    cat >"$E2E_DIR/runs.sh" <<RUNS
+"$CREATE"; echo "exit status \$?"
+while [ ! -e "$E2E_DIR/again" ]; do sleep 0.1; done
+clear
+cd "${1:-$WORK}" && "$CREATE"; echo "second exit status \$?"
+exec sleep 600
+RUNS
+    start_pane "sh $E2E_DIR/runs.sh"
+}
+second_run() { touch "$E2E_DIR/again"; }
