@@ -1,7 +1,8 @@
-# SIGTERM and SIGHUP on every screen of terno and terno-create: the program
-# dies of the signal, and the shell it was started from gets its terminal
-# back as it was: the normal screen, the cursor shown, the keypad in normal
-# mode, echo and line editing on, typed commands echoed.
+# SIGTERM and SIGHUP on every screen of terno and terno-create, SIGINT and a
+# crash (SIGSEGV) on the main menu: the program dies of the signal, and the
+# shell it was started from gets its terminal back as it was: the normal
+# screen, the cursor shown, the keypad in normal mode, echo and line editing
+# on, typed commands echoed.
 source "$(dirname "$0")/lib.sh"
 
 # A directory with the sample library, one without, and terno-create's two
@@ -16,6 +17,8 @@ start_receiver "$SENTENCES" 0.5
 COM1=$RECEIVER
 
 start_pane "env PS1='$ ' sh"
+# A crash leaves no core file behind.
+type_line "ulimit -c 0"
 
 # program_pid: the program started from the pane's shell.
 program_pid() { ps -o pid= --ppid "$(pane_pid)" | tr -d ' ' | head -n 1; }
@@ -88,4 +91,8 @@ printer port that does not open|$WORK/library|TERNO_LPT1=$WORK/no-such-dir/lpt1 
 terno-create's creation screen|$WORK/new|$CREATE|>Enter to Create
 terno-create's editor|$WORK/old|$CREATE|>F2 to Save
 TABLE
+
+# An interrupt and a crash on the main menu restore the terminal as well.
+signal_on "main menu" "$WORK/library" "$TERNO" "$menu" INT 130
+signal_on "main menu" "$WORK/library" "$TERNO" "$menu" SEGV 139
 echo "PASS"
