@@ -82,8 +82,10 @@ Key Console::readKey() {
     // receiver sends: the descriptors are looked at once a tick at most.
     const bool pumpDue = coarseNow() - lastPump_ >= PumpInterval;
     if (live) {
-        if (pumpDue) pump(0);
-        if (typed_.empty() && idleStreak_ && !events_.dispatchable()) waitForInput(IdleSlice);
+        if (mayIdle())
+            waitForInput(IdleSlice);
+        else if (pumpDue)
+            takeIn();
     } else if (typed_.empty()) {
         if (auto key = keys_.nextKey()) acceptKey(*key);
         if (pumpDue) pump(0);
@@ -100,15 +102,22 @@ Key Console::readKey() {
     return key;
 }
 
+bool Console::mayIdle() const {
+    if (!typed_.empty() || !idleStreak_ || events_.dispatchable()) return false;
+    for (const auto& w : watches_)
+        if (w.holdsUnread && w.holdsUnread()) return false;
+    return true;
+}
+
 void Console::pollEvents() {
     checkInterrupt();
-    if (coarseNow() - lastPump_ >= PumpInterval) pump(0);
+    if (coarseNow() - lastPump_ >= PumpInterval) takeIn();
     events_.pollEvents();
 }
 
-int Console::addWatch(int fd, std::function<void()> onReadable) {
+int Console::addWatch(int fd, std::function<void()> onReadable, std::function<bool()> holdsUnread) {
     int id = nextWatchId_++;
-    watches_.push_back(Watch{id, fd, std::move(onReadable)});
+    watches_.push_back(Watch{id, fd, std::move(onReadable), std::move(holdsUnread)});
     return id;
 }
 
@@ -116,7 +125,24 @@ void Console::removeWatch(int id) {
     std::erase_if(watches_, [id](const Watch& w) { return w.id == id; });
 }
 
-void Console::pump(int timeoutMs) {
+bool Console::drainKeys() {
+    if (keys_.waitDescriptor() < 0) return false;
+    bool came = false;
+    while (auto key = keys_.nextKey()) {
+        acceptKey(*key);
+        came = true;
+    }
+    return came;
+}
+
+bool Console::takeIn() {
+    // Keys first: whatever arrives meanwhile is seen by the look that
+    // follows, so nothing is left waiting unseen behind it.
+    const bool keysCame = drainKeys();
+    return pump(0) || keysCame;
+}
+
+bool Console::pump(int timeoutMs) {
     lastPump_ = coarseNow();
     const int keyFd = keys_.waitDescriptor();
     std::vector<pollfd> fds;
@@ -124,8 +150,10 @@ void Console::pump(int timeoutMs) {
     for (const auto& w : watches_) fds.push_back(pollfd{w.fd, POLLIN, 0});
     if (keyFd >= 0) fds.push_back(pollfd{keyFd, POLLIN, 0});
 
+    if (timeoutMs > 0) ++sleeps_;
     int ready = ::poll(fds.data(), fds.size(), timeoutMs);
-    if (ready < 0 && errno != EINTR) ready = 0;
+    const bool interrupted = ready < 0 && errno == EINTR;
+    if (ready < 0) ready = 0;
     checkInterrupt();
 
     std::vector<int> readable;
@@ -140,15 +168,16 @@ void Console::pump(int timeoutMs) {
             break;
         }
     }
-    // A resize or an escape sequence may be waiting inside the terminal
-    // library without the descriptor being readable, so keys are always
-    // drained.
-    if (keyFd >= 0)
-        while (auto key = keys_.nextKey()) acceptKey(*key);
+    // A resize reaches the terminal library as a signal, which cuts the
+    // poll short.
+    const bool keysCame = keyFd >= 0 && (fds.back().revents != 0 || interrupted) && drainKeys();
+    return !readable.empty() || keysCame;
 }
 
 void Console::waitForInput(std::chrono::milliseconds timeout) {
     present();
+    // A sleep begins only when nothing is waiting, in the devices either.
+    if (takeIn()) return;
     pump(static_cast<int>(timeout.count()));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string_view>
@@ -45,7 +46,10 @@ class Console {
     void noteActivity() { idleStreak_ = false; }
 
     // A descriptor whose input is taken in at poll points and while waiting.
-    int addWatch(int fd, std::function<void()> onReadable);
+    // `holdsUnread` says whether what it took in is still waiting to be
+    // read: while it is, the idle key loop never sleeps.
+    int addWatch(int fd, std::function<void()> onReadable,
+                 std::function<bool()> holdsUnread = nullptr);
     void removeWatch(int id);
     // Presents the screen and sleeps until a key, a watched descriptor or a
     // signal wakes it, or the time is up.
@@ -54,17 +58,29 @@ class Console {
     void pause(std::chrono::milliseconds duration);
     // Shows the screen now.
     void present();
+    // How often the console has slept in poll(2) so far.
+    std::uint64_t sleeps() const { return sleeps_; }
 
   private:
     struct Watch {
         int id;
         int fd;
         std::function<void()> onReadable;
+        std::function<bool()> holdsUnread;
     };
 
-    // Takes in what has arrived; `timeout` 0 never sleeps.
-    void pump(int timeoutMs);
+    // Looks at the descriptors, sleeping up to `timeoutMs` (0: not at all),
+    // and takes in what has arrived; true when anything had.
+    bool pump(int timeoutMs);
+    // The keys the terminal holds; true when there were any.
+    bool drainKeys();
+    // Keys, then a look at the descriptors without sleeping.
+    bool takeIn();
     void acceptKey(Key key);
+    // Whether an idle key loop may sleep now: nothing typed, no handler to
+    // run, no input taken in and left unread, and the loop found nothing
+    // twice.
+    bool mayIdle() const;
 
     Screen screen_;
     Display& display_;
@@ -75,6 +91,7 @@ class Console {
     std::vector<Watch> watches_;
     int nextWatchId_ = 1;
     bool idleStreak_ = false;
+    std::uint64_t sleeps_ = 0;
     std::chrono::steady_clock::time_point lastPump_{};
 };
 

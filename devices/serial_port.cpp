@@ -129,7 +129,11 @@ void SerialPort::open(const std::string& path) {
         awaitLines(lines, settings_.openTimeoutMs(), operation);
     }
 
-    watchId_ = con_.addWatch(fd_, [this] { pump(); });
+    // Characters of a port that is read count as waiting until they are;
+    // a port opened to write never reads what its receiver says.
+    watchId_ = con_.addWatch(
+        fd_, [this] { pump(); },
+        [this] { return this->direction() == Direction::Input && !ring_.empty(); });
     con_.events().setBacklogProbe(
         event_, [this] { return !ring_.empty() || (!disconnected_ && pendingInput(fd_) > 0); });
     probeSet_ = true;

@@ -33,7 +33,7 @@ struct MonitorFixture : ::testing::Test {
     // Runs until the script runs dry or the program ends; true when it ended.
     bool run(console::Place start = console::Place::MainMenu,
              const std::function<void(shell::Program&)>& setup = {}) {
-        program = std::make_unique<shell::Program>(display, keys, map);
+        program = std::make_unique<shell::Program>(*shownOn, *keySource, map);
         if (setup) setup(*program);
         try {
             shell::runProgram(*program, start);
@@ -112,6 +112,10 @@ struct MonitorFixture : ::testing::Test {
     devices::DeviceMap map;
     console::HeadlessDisplay display;
     DrivenKeys keys;
+    // What the program presents to and takes keys from: a test may put a
+    // display or a keyboard of its own in front of the script.
+    console::Display* shownOn = &display;
+    console::KeySource* keySource = &keys;
     std::unique_ptr<shell::Program> program;
     int port_ = 1;
 };

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "shell/program.h"
-#include "sleeping_keys.h"
+#include "support/sleeping_keys.h"
 #include "support/driven_keys.h"
 #include "support/monitor_fixture.h"
 #include "support/open_counter.h"
@@ -129,7 +129,7 @@ struct MonitorFaults : ::testing::Test {
     devices::DeviceMap map;
     RedrawCountingDisplay display;
     testing_support::DrivenKeys keys;
-    fault_tests::SleepingKeys sleeping{keys};
+    testing_support::SleepingKeys sleeping{keys};
     std::unique_ptr<shell::Program> program;
     std::chrono::steady_clock::time_point gone;
     milliseconds timeAtGone{};

@@ -14,7 +14,7 @@
 
 #include "console/display.h"
 
-namespace fault_tests {
+namespace testing_support {
 
 class SleepingKeys : public console::KeySource {
   public:
@@ -42,4 +42,4 @@ class SleepingKeys : public console::KeySource {
     int tick_ = -1;
 };
 
-}  // namespace fault_tests
+}  // namespace testing_support
