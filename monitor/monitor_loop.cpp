@@ -1,7 +1,9 @@
 // The monitor's places and the one loop that runs them: handlers and
 // recoveries name the place to go on at, nothing recurses.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/frame.h"
@@ -83,6 +85,14 @@ class Monitor {
     void disableDataEvents();
     bool escPressed() { return con_.readKey() == console::keys::Esc; }
     bool gpsMode() const { return session_.monitorMode == MonitorMode::Gps; }
+    // The next candidate header: one that a sentence's last field ran into,
+    // or the next field of the stream.
+    std::string nextHeaderField() {
+        if (!pendingHeader_) return readField_();
+        std::string header = std::move(*pendingHeader_);
+        pendingHeader_.reset();
+        return header;
+    }
 
     console::Console& con_;
     devices::Channels& channels_;
@@ -90,6 +100,7 @@ class Monitor {
     MonitorState& state_;
     FieldReader readField_ = [this] { return channels_.readField(1); };
     std::chrono::steady_clock::time_point lastReopen_{};
+    std::optional<std::string> pendingHeader_;
 };
 
 Place Monitor::run(Place at) {
@@ -172,10 +183,8 @@ Place Monitor::redraw(bool switchMode) {
     if (gpsMode()) emptyLogValues(session_.log, session_.values);
     drawMonitorScreen(con_, session_.monitorMode, startDataLog);
     const std::int16_t reopenRequested = state_.reopenRequested;
-    const std::int16_t bwcTurn = state_.bwcTurn;
     state_ = MonitorState{};
     state_.reopenRequested = reopenRequested;
-    state_.bwcTurn = bwcTurn;
     session_.values.destinationId.clear();
     return Place::MonitorAreaBlanking;
 }
@@ -189,6 +198,7 @@ void Monitor::reopenPort(bool afterFailure) {
                        std::chrono::milliseconds(1));
     }
     lastReopen_ = std::chrono::steady_clock::now();
+    pendingHeader_.reset();
     channels_.closeChannel(1);
     channels_.openChannel(1, monitorOpenString(session_), devices::Direction::Input);
     state_.headerReads = 0;
@@ -233,13 +243,15 @@ Place Monitor::reader() {
     for (;;) {
         disableDataEvents();
         if (state_.headerReads < INT16_MAX) ++state_.headerReads;
-        values.headerField = readField_();
+        values.headerField = nextHeaderField();
         if (escPressed()) return Place::MonitorExit;
         if (gpsMode() && values.fixQuality == "0") return Place::MonitorNoFixWait;
-        const SentenceType type =
-            recogniseSentence(values.headerField, session_.monitorMode, state_.bwcTurn);
+        const SentenceType type = recogniseSentence(values.headerField, session_.monitorMode);
         if (type == SentenceType::None) continue;
-        readSentence(type, readField_, values, session_.log);
+        SentenceTail tail = readSentence(type, readField_, values, session_.log);
+        state_.headerReads =
+            static_cast<std::int16_t>(std::min(INT16_MAX, state_.headerReads + tail.extraFields));
+        pendingHeader_ = std::move(tail.nextHeader);
         return showSentence(con_, session_, type) == AfterShowing::Redraw ? Place::MonitorRedraw
                                                                           : Place::MonitorPassEnd;
     }
@@ -273,8 +285,8 @@ Place Monitor::passTail() {
 Place Monitor::noFixWait() {
     SentenceValues& values = session_.values;
     for (;;) {
-        values.headerField = readField_();
-        if (headerNames(values.headerField, "GGA")) readFixQuality(readField_, values);
+        values.headerField = nextHeaderField();
+        if (headerNames(values.headerField, "GGA")) readNoFixGga(readField_, values, session_.log);
         if (escPressed()) return Place::MonitorExit;
         if (values.fixQuality != "0") break;
         showNoFix(con_);
@@ -325,6 +337,7 @@ void f10Handler(console::Console& con) {
 
 Place runMonitor(console::Console& con, devices::Channels& channels, MonitorSession& session,
                  Place entry) {
+    session.inView.clear();
     return Monitor(con, channels, session).run(entry);
 }
 

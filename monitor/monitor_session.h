@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "monitor/satellites_in_view.h"
+
 namespace monitor {
 
 enum class MonitorMode { Navigation, Gps };
 
 // Counters and flags, 16-bit as the screens count them. The redraw resets
-// all but reopenRequested and bwcTurn.
+// all but reopenRequested.
 struct MonitorState {
     // Fields read as candidate headers since the port was last opened.
     std::int16_t headerReads = 0;
@@ -22,9 +24,6 @@ struct MonitorState {
     std::int16_t gllCount = 0;
     std::int16_t courseCount = 0;
     std::int16_t xteCount = 0;
-    // Flips at every candidate header in navigation mode; BWC is tested on
-    // every other one.
-    std::int16_t bwcTurn = 0;
     // Display updates in this pass, and since the last area check.
     std::int16_t passUpdates = 0;
     std::int16_t updatesSinceCheck = 0;
@@ -53,6 +52,10 @@ struct MonitorState {
     // The waypoint name lookup.
     std::int16_t lookupFailures = 0;
     std::int16_t nameShown = 0;
+    // What the lookup left in the name band; the name is blanked with its
+    // waypoint ID and comes back with it.
+    std::string nameOnScreen;
+    bool nameHidden = false;
 };
 
 // The fields kept from incoming sentences, as the text that arrived. The
@@ -78,7 +81,11 @@ struct SentenceValues {
     std::string destinationId;
     std::string fixQuality;
     std::string satellitesInUse;
+    // The count of the last GSV, its message number and the signal it
+    // lists (empty before NMEA 4.11).
     std::string satellitesInView;
+    std::string gsvMessageNumber;
+    std::string gsvSignal;
     std::string pdop;
     std::string hdop;
     std::string magVariation;
@@ -125,6 +132,8 @@ struct MonitorSession {
     LogValues log;
     // The number field of the library record the name lookup read last.
     std::string lastRecordNumber;
+    // The latest GSV count of each talker, for the visit.
+    SatellitesInView inView;
 };
 
 }  // namespace monitor

@@ -19,6 +19,7 @@ constexpr std::size_t NameRoom = 19;
 void blankNameBand(console::Console& con, MonitorState& state) {
     con.printAt(9, 14, Black, Grey, std::string(20, ' '));
     state.nameShown = 1;
+    state.nameOnScreen.clear();
 }
 
 }  // namespace
@@ -26,6 +27,8 @@ void blankNameBand(console::Console& con, MonitorState& state) {
 void lookUpWaypointName(console::Console& con, devices::Channels& channels,
                         MonitorSession& session) {
     MonitorState& state = session.state;
+    // A name blanked with its waypoint ID waits for the ID.
+    if (state.nameHidden) return;
     const std::string lookupKey = session.values.destinationId.substr(0, 3);
     if (lookupKey == session.lastRecordNumber) return;
 
@@ -44,7 +47,8 @@ void lookUpWaypointName(console::Console& con, devices::Channels& channels,
         ++recordsRead;
         blankNameBand(con, state);
         if (session.lastRecordNumber == lookupKey) {
-            con.printAt(9, 15, Black, Grey, name.substr(0, NameRoom));
+            state.nameOnScreen = name.substr(0, NameRoom);
+            con.printAt(9, 15, Black, Grey, state.nameOnScreen);
             session.log.waypointName = std::move(name);
             channels.closeChannel(2);
             con.failures().disarmRecovery();

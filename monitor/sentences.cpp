@@ -1,5 +1,6 @@
 #include "monitor/sentences.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace monitor {
@@ -40,7 +41,7 @@ constexpr Slot RmcFields[] = {&S::utcTime,
 constexpr Slot GllFields[] = {&S::gllLatitude, &S::gllLatHemisphere, &S::gllLongitude,
                               &S::gllLonHemisphere};
 constexpr Slot GgaFields[] = {Skip, Skip, Skip, Skip, Skip, &S::fixQuality, &S::satellitesInUse};
-constexpr Slot GsvFields[] = {Skip, Skip, &S::satellitesInView};
+constexpr Slot GsvFields[] = {Skip, &S::gsvMessageNumber, &S::satellitesInView};
 constexpr Slot GsaFields[] = {Skip, Skip, Skip, Skip, Skip, Skip, Skip,     Skip,
                               Skip, Skip, Skip, Skip, Skip, Skip, &S::pdop, &S::hdop};
 constexpr Slot RmbFields[] = {&S::xteStatus,
@@ -61,8 +62,48 @@ template <std::size_t N>
 void readFields(const Slot (&slots)[N], const FieldReader& readField, SentenceValues& values) {
     for (Slot slot : slots) {
         std::string field = readField();
-        if (slot) values.*slot = std::move(field);
+        if (slot) values.*slot = withoutChecksum(std::move(field));
     }
+}
+
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A GSV message lists at most four satellites of four fields each, then,
+// from NMEA 4.11 on, the signal they were seen on.
+constexpr int MostGsvTailFields = 4 * 4 + 1;
+
+// The fields after a GSV's count, up to its end: the checksum, or the start
+// of the next sentence that a line without one runs into. A count of
+// fields one more than whole satellites ends in the signal.
+SentenceTail readGsvTail(const FieldReader& readField, SentenceValues& v) {
+    SentenceTail tail;
+    v.gsvSignal.clear();
+    std::string last;
+    int items = 0;
+    while (tail.extraFields < MostGsvTailFields) {
+        std::string field = readField();
+        ++tail.extraFields;
+        const auto start = field.find_first_of("$!");
+        const auto star = field.find('*');
+        if (start != std::string::npos) {
+            // The next sentence's header: the reader takes it, as it would
+            // have without this look ahead.
+            --tail.extraFields;
+            if (start > 0 || star < start) {
+                last = field.substr(0, std::min(start, star));
+                ++items;
+            }
+            tail.nextHeader = std::move(field);
+            break;
+        }
+        last = field.substr(0, star);
+        ++items;
+        if (star != std::string::npos) break;
+    }
+    if (items % 4 == 1) v.gsvSignal = last;
+    return tail;
 }
 
 struct Test {
@@ -70,7 +111,8 @@ struct Test {
     const char* name;
 };
 
-constexpr Test NavigationTests[] = {{SentenceType::Vtg, "VTG"},
+constexpr Test NavigationTests[] = {{SentenceType::Bwc, "BWC"},
+                                    {SentenceType::Vtg, "VTG"},
                                     {SentenceType::Bwr, "BWR"},
                                     {SentenceType::Gll, "GLL"},
                                     {SentenceType::Xte, "XTE"}};
@@ -101,16 +143,28 @@ bool headerNames(std::string_view header, std::string_view type) {
     return tail == type;
 }
 
-SentenceType recogniseSentence(std::string_view header, MonitorMode mode, std::int16_t& bwcTurn) {
-    if (mode == MonitorMode::Gps) return firstMatch(header, GpsTests);
-    const bool testBwc = bwcTurn == 0;
-    bwcTurn = testBwc ? 1 : 0;
-    if (testBwc && headerNames(header, "BWC")) return SentenceType::Bwc;
-    return firstMatch(header, NavigationTests);
+SentenceType recogniseSentence(std::string_view header, MonitorMode mode) {
+    return mode == MonitorMode::Gps ? firstMatch(header, GpsTests)
+                                    : firstMatch(header, NavigationTests);
 }
 
-void readSentence(SentenceType type, const FieldReader& readField, SentenceValues& v,
-                  LogValues& log) {
+std::string talkerOf(std::string_view header) {
+    if (header.size() <= 3) return {};
+    header.remove_suffix(3);
+    return std::string(header.substr(header.size() > 2 ? header.size() - 2 : 0));
+}
+
+std::string withoutChecksum(std::string field) {
+    const auto star = field.rfind('*');
+    if (star == std::string::npos || field.size() - star > 3) return field;
+    for (std::size_t i = star + 1; i < field.size(); ++i)
+        if (!isHex(field[i])) return field;
+    field.resize(star);
+    return field;
+}
+
+SentenceTail readSentence(SentenceType type, const FieldReader& readField, SentenceValues& v,
+                          LogValues& log) {
     switch (type) {
         case SentenceType::Bwc:
             readFields(BwcFields, readField, v);
@@ -140,10 +194,20 @@ void readSentence(SentenceType type, const FieldReader& readField, SentenceValue
             log.logFixType = v.fixQuality;
             log.logSatellitesInUse = v.satellitesInUse;
             break;
-        case SentenceType::Gsv:
-            readFields(GsvFields, readField, v);
-            log.logSatellitesInView = v.satellitesInView;
-            break;
+        case SentenceType::Gsv: {
+            std::string field;
+            for (Slot slot : GsvFields) {
+                field = readField();
+                if (slot) v.*slot = withoutChecksum(field);
+            }
+            // A message that ends at its count (a cold start's
+            // "$GPGSV,1,1,00*79") lists nothing more.
+            if (field.find_first_of("*$!") != std::string::npos) {
+                v.gsvSignal.clear();
+                return {};
+            }
+            return readGsvTail(readField, v);
+        }
         case SentenceType::Gsa:
             readFields(GsaFields, readField, v);
             log.logPdop = v.pdop;
@@ -164,11 +228,16 @@ void readSentence(SentenceType type, const FieldReader& readField, SentenceValue
         case SentenceType::None:
             break;
     }
+    return {};
 }
 
-void readFixQuality(const FieldReader& readField, SentenceValues& values) {
+void readNoFixGga(const FieldReader& readField, SentenceValues& values, LogValues& log) {
     for (int field = 1; field <= 5; ++field) readField();
-    values.fixQuality = readField();
+    values.fixQuality = withoutChecksum(readField());
+    if (values.fixQuality == "0") return;
+    values.satellitesInUse = withoutChecksum(readField());
+    log.logFixType = values.fixQuality;
+    log.logSatellitesInUse = values.satellitesInUse;
 }
 
 void emptyPassValues(SentenceValues& v) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,23 +14,40 @@ namespace monitor {
 enum class SentenceType { None, Bwc, Bwr, Vtg, Gll, Xte, Rmb, Rmc, Gsa, Gsv, Gga };
 
 // The last three characters of the header (all of it when shorter) against
-// the types of the mode, in the mode's order. In navigation mode `bwcTurn`
-// flips on every call and BWC is tested only when it was 0.
-SentenceType recogniseSentence(std::string_view header, MonitorMode mode, std::int16_t& bwcTurn);
+// the types of the mode, in the mode's order.
+SentenceType recogniseSentence(std::string_view header, MonitorMode mode);
 
 // Whether the header names the type by its last three characters.
 bool headerNames(std::string_view header, std::string_view type);
 
+// The talker of a header: the two characters before its type ("GL" of
+// "$GLGSV"), or what there is of them.
+std::string talkerOf(std::string_view header);
+
+// A value as it is kept: without the sentence's checksum ("*hh") when the
+// value is the sentence's last field.
+std::string withoutChecksum(std::string field);
+
 using FieldReader = std::function<std::string()>;
 
-// Reads the fields that follow a recognised header into the sentence values
-// and their log copies.
-void readSentence(SentenceType type, const FieldReader& readField, SentenceValues& values,
-                  LogValues& log);
+// What reading a sentence leaves to the reader: the fields read beyond the
+// layout of its type, which count as candidate headers, and the header of
+// the next sentence when the last of them ran into it.
+struct SentenceTail {
+    int extraFields = 0;
+    std::optional<std::string> nextHeader;
+};
 
-// The six fields of a GGA that the no-fix wait reads: the sixth is the fix
-// quality; no copies.
-void readFixQuality(const FieldReader& readField, SentenceValues& values);
+// Reads the fields that follow a recognised header into the sentence values
+// and their log copies. A GSV is read to its end, for the signal that
+// follows its satellites.
+SentenceTail readSentence(SentenceType type, const FieldReader& readField, SentenceValues& values,
+                          LogValues& log);
+
+// The fields of a GGA that the no-fix wait reads: the sixth is the fix
+// quality; a quality that ends the wait is read on, and copied, as in any
+// other GGA.
+void readNoFixGga(const FieldReader& readField, SentenceValues& values, LogValues& log);
 
 // The thirteen values a pass starts without.
 void emptyPassValues(SentenceValues& values);

@@ -5,6 +5,7 @@
 
 #include "console/frame.h"
 #include "monitor/cross_track.h"
+#include "monitor/fix_type.h"
 
 namespace monitor {
 
@@ -20,16 +21,26 @@ constexpr char Degree = '\xF8';
 // values: a value, however long, stays inside its area.
 constexpr int ValueEnd = 67;
 constexpr int DopEnd = 14;
+// Fields that end before the area does, at the next fixed text or value:
+// the waypoint ID cell, the RMB bearing before its distance, and the
+// variation and satellites in view before the "//" of the fix type.
+constexpr int WaypointIdEnd = 33;
+constexpr int RouteBearingEnd = 58;
+constexpr int BeforeFixType = 57;
 
+// Every value is written over its whole field, so that no cell keeps a
+// character of a longer value before it.
 void write(console::Console& con, int row, int column, int lastColumn, int foreground,
            int background, std::string_view text) {
-    const auto room = static_cast<std::size_t>(lastColumn - column + 1);
-    con.printAt(row, column, foreground, background, text.substr(0, room));
+    std::string field(text.substr(0, static_cast<std::size_t>(lastColumn - column + 1)));
+    field.resize(static_cast<std::size_t>(lastColumn - column + 1), ' ');
+    con.printAt(row, column, foreground, background, field);
 }
 
-// Value texts: black on light grey, inside the value areas.
-void value(console::Console& con, int row, int column, std::string_view text) {
-    write(con, row, column, ValueEnd, Black, Grey, text);
+// Value texts: black on light grey, to the end of their field.
+void value(console::Console& con, int row, int column, std::string_view text,
+           int lastColumn = ValueEnd) {
+    write(con, row, column, lastColumn, Black, Grey, text);
 }
 
 void blanks(console::Console& con, int row, int column, int count, int foreground = Black,
@@ -49,12 +60,33 @@ std::string last(const std::string& text, std::size_t n) {
     return text.size() > n ? text.substr(text.size() - n) : text;
 }
 
+// A value's unit and degree sign, or blanks in their place when the value
+// is empty.
+std::string unit(const std::string& value, std::string_view text) {
+    return value.empty() ? std::string(text.size(), ' ') : std::string(text);
+}
+
 void count(std::int16_t& counter) {
     if (counter < 4) ++counter;
 }
 
-void showWaypointId(console::Console& con, const SentenceValues& v) {
-    value(con, 8, 29, " " + first(v.destinationId, 3) + " ");
+// The ID brings back a name that was blanked with it, when the lookup
+// would not write it again.
+void showWaypointId(console::Console& con, MonitorSession& session) {
+    MonitorState& s = session.state;
+    const std::string key = first(session.values.destinationId, 3);
+    value(con, 8, 29, " " + key + " ", WaypointIdEnd);
+    if (!s.nameHidden) return;
+    s.nameHidden = false;
+    if (key != session.lastRecordNumber) return;
+    blanks(con, 9, 14, 20);
+    if (!s.nameOnScreen.empty()) con.printAt(9, 15, Black, Grey, s.nameOnScreen);
+}
+
+// The name band goes blank with the waypoint ID until the ID comes back.
+void hideName(console::Console& con, MonitorState& s) {
+    blanks(con, 9, 14, 20);
+    s.nameHidden = true;
 }
 
 // BWC and BWR share one layout on two rows of their own.
@@ -99,18 +131,21 @@ void showBearing(console::Console& con, MonitorSession& session, const BearingLa
         blanks(con, layout.row, 47, 21);
         blanks(con, layout.row + 1, 47, 21);
         blanks(con, 8, 29, 4);
-        blanks(con, 9, 14, 20);
+        hideName(con, s);
         for (int row = 20; row <= 22; ++row) blanks(con, row, 20, 45, Yellow, Blue);
         s.scaleDrawn = 0;
     } else {
         s.bearingMissing = 0;
+        const std::string& bearingMag = v.*layout.bearingMag;
+        const std::string& distance = v.*layout.distance;
         value(con, layout.row, 47,
-              " " + bearingTrue + Degree + "Tr" + "  " + v.*layout.bearingMag + Degree + "Mag ");
-        value(con, layout.row + 1, 47, "      " + v.*layout.distance + " NM       ");
+              " " + bearingTrue + Degree + "Tr" + "  " + bearingMag +
+                  unit(bearingMag, Degree + std::string("Mag ")));
+        value(con, layout.row + 1, 47, "      " + distance + unit(distance, " NM       "));
         for (const char* talker : NamedTalkers)
             if (v.headerField == std::string("$") + talker + layout.type)
                 value(con, layout.row, 64, std::string(" ") + talker + " ");
-        showWaypointId(con, v);
+        showWaypointId(con, session);
     }
     ++s.passUpdates;
     s.*layout.areaFlag = layout.flagValue;
@@ -123,20 +158,25 @@ void showCourse(console::Console& con, MonitorSession& session) {
     const bool threeDigits = v.courseTrue.size() == 3;
     if (session.monitorMode == MonitorMode::Navigation) {
         value(con, 11, 47,
-              " " + v.courseTrue + Degree + "Tr" + "  " + v.courseMag + Degree +
-                  (threeDigits ? "Mag     " : "Mag   "));
+              " " + v.courseTrue + unit(v.courseTrue, Degree + std::string("Tr")) + "  " +
+                  v.courseMag + unit(v.courseMag, Degree + std::string("Mag")) +
+                  (threeDigits ? "     " : "   "));
     } else {
         value(con, 11, 47,
-              "     " + v.courseTrue + Degree + " " + "True" +
+              "     " + v.courseTrue + unit(v.courseTrue, Degree + std::string(" True")) +
                   (threeDigits ? "        " : "       "));
-        std::string direction = first(v.magVariationDir, 1);
-        if (!direction.empty() && direction[0] >= 'a' && direction[0] <= 'z')
-            direction[0] = static_cast<char>(direction[0] - 'a' + 'A');
-        value(con, 17, 50, last(v.magVariation, 4) + Degree + direction + "  ");
+        std::string variation;
+        if (!v.magVariation.empty()) {
+            std::string direction = first(v.magVariationDir, 1);
+            if (!direction.empty() && direction[0] >= 'a' && direction[0] <= 'z')
+                direction[0] = static_cast<char>(direction[0] - 'a' + 'A');
+            variation = last(v.magVariation, 4) + Degree + direction;
+        }
+        value(con, 17, 50, variation, BeforeFixType);
         ++s.passUpdates;
         s.lowerSeen = 16;
     }
-    value(con, 12, 47, "     " + v.speedKnots + "  Kts      ");
+    value(con, 12, 47, "     " + v.speedKnots + unit(v.speedKnots, "  Kts"));
     ++s.passUpdates;
     s.courseSeen = 4;
 }
@@ -147,34 +187,58 @@ void showPosition(console::Console& con, MonitorSession& session) {
     MonitorState& s = session.state;
     const SentenceValues& v = session.values;
     count(s.gllCount);
+    // Without its coordinate a row shows neither degree sign nor letter.
     value(con, 8, 53,
-          "  " + first(v.gllLatitude, 2) + Degree + after(v.gllLatitude, 2) + "'" +
-              v.gllLatHemisphere + "   ");
+          v.gllLatitude.empty() ? ""
+                                : "  " + first(v.gllLatitude, 2) + Degree +
+                                      after(v.gllLatitude, 2) + "'" + v.gllLatHemisphere);
     value(con, 9, 53,
-          " " + first(v.gllLongitude, 3) + Degree + after(v.gllLongitude, 3) + "'" +
-              first(v.gllLonHemisphere, 1) + "   ");
+          v.gllLongitude.empty()
+              ? ""
+              : " " + first(v.gllLongitude, 3) + Degree + after(v.gllLongitude, 3) + "'" +
+                    first(v.gllLonHemisphere, 1));
     ++s.passUpdates;
     s.positionSeen = 2;
 }
 
+void showFixType(console::Console& con, const SentenceValues& v) {
+    value(con, 17, 58, "//  " + std::string(fixTypeWord(v.fixQuality)));
+}
+
+void showSatellitesInUse(console::Console& con, const SentenceValues& v) {
+    value(con, 18, 58, "//  " + v.satellitesInUse);
+}
+
 AfterShowing showFix(console::Console& con, MonitorSession& session) {
-    if (session.values.fixQuality == "1") value(con, 17, 58, "//  GPS     ");
     if (session.values.fixQuality == "0") {
         emptyLogValues(session.log, session.values);
         return AfterShowing::Redraw;
     }
-    showFixRegained(con, session.values);
+    showFixType(con, session.values);
+    showSatellitesInUse(con, session.values);
     return AfterShowing::PassEnd;
 }
 
+bool firstOfSet(const std::string& messageNumber) {
+    const auto digit = messageNumber.find_first_not_of('0');
+    return digit != std::string::npos && messageNumber.substr(digit) == "1";
+}
+
+// A receiver of several constellations sends a set per talker every
+// second: only the first message of a set counts as an update, or the
+// other areas would be taken for stopped.
 void showSatellitesInView(console::Console& con, MonitorSession& session) {
-    value(con, 18, 54, session.values.satellitesInView + "  ");
-    ++session.state.passUpdates;
+    const SentenceValues& v = session.values;
+    const std::string shown =
+        session.inView.note(talkerOf(v.headerField), v.gsvSignal, v.satellitesInView);
+    session.log.logSatellitesInView = shown;
+    value(con, 18, 54, shown, BeforeFixType);
+    if (firstOfSet(v.gsvMessageNumber)) ++session.state.passUpdates;
 }
 
 void showDilution(console::Console& con, const SentenceValues& v) {
-    write(con, 2, 9, DopEnd, Yellow, Blue, v.pdop + " ");
-    write(con, 3, 9, DopEnd, Yellow, Blue, v.hdop + " ");
+    write(con, 2, 9, DopEnd, Yellow, Blue, v.pdop);
+    write(con, 3, 9, DopEnd, Yellow, Blue, v.hdop);
 }
 
 AfterShowing showRoute(console::Console& con, MonitorSession& session) {
@@ -184,7 +248,12 @@ AfterShowing showRoute(console::Console& con, MonitorSession& session) {
     if (noDestination) ++s.emptyDestinationCount;
     if (s.emptyDestinationCount >= 2) {
         s.emptyDestinationCount = 2;
+        // No route: the scale, the bar above it and the line below go.
         blanks(con, 21, 19, 50, Yellow, Blue);
+        blanks(con, 20, 20, 45, Yellow, Blue);
+        blanks(con, 22, 20, 45, Yellow, Blue);
+        s.scaleDrawn = 0;
+        s.graphicActive = 0;
         blanks(con, 8, 29, 5);
         blanks(con, 14, 47, 21);
         blanks(con, 15, 47, 21);
@@ -194,17 +263,18 @@ AfterShowing showRoute(console::Console& con, MonitorSession& session) {
             s.emptyDestinationCount = 0;
             return AfterShowing::Redraw;
         }
-        showWaypointId(con, v);
+        showWaypointId(con, session);
     }
     ++s.passUpdates;
     s.waypointSeen = 8;
     if (!noDestination) {
-        value(con, 14, 59, v.bwrDistance + " NM  ");
-        value(con, 14, 48, v.bwrBearingTrue + Degree + "Tr  ");
+        value(con, 14, 59, v.bwrDistance + unit(v.bwrDistance, " NM"));
+        value(con, 14, 48, v.bwrBearingTrue + unit(v.bwrBearingTrue, Degree + std::string("Tr")),
+              RouteBearingEnd);
         if (v.closingVelocity.empty())
             blanks(con, 15, 47, 21);
         else
-            value(con, 15, 53, v.closingVelocity + " Kts      ");
+            value(con, 15, 53, v.closingVelocity + " Kts");
     }
     count(s.bwrCount);
     updateCrossTrack(con, s, v);
@@ -248,13 +318,14 @@ AfterShowing showSentence(console::Console& con, MonitorSession& session, Senten
 }
 
 void showNoFix(console::Console& con) {
-    value(con, 17, 58, "//  None    ");
+    value(con, 17, 58, "//  None");
 }
 
-// Every fix quality but "0" shows the satellites in use; "2" names itself.
+// A plain GPS fix leaves "None" to the next GGA; every other quality names
+// itself at once.
 void showFixRegained(console::Console& con, const SentenceValues& v) {
-    if (v.fixQuality == "2") value(con, 17, 58, "//  DGPS    ");
-    value(con, 18, 58, "//  " + v.satellitesInUse + "      ");
+    if (v.fixQuality != "1") showFixType(con, v);
+    showSatellitesInUse(con, v);
 }
 
 void checkAreas(console::Console& con, MonitorState& s) {
@@ -269,7 +340,7 @@ void checkAreas(console::Console& con, MonitorState& s) {
     s.courseSeen = s.positionSeen = s.waypointSeen = s.lowerSeen = 0;
 }
 
-void blankAreas(console::Console& con, const MonitorState& s) {
+void blankAreas(console::Console& con, MonitorState& s) {
     if (s.areaMask == 30) return;
     const auto missing = [&](int flag) { return (s.areaMask & flag) == 0; };
     if (missing(16)) {
@@ -288,7 +359,10 @@ void blankAreas(console::Console& con, const MonitorState& s) {
         blanks(con, 8, 53, 15);
         blanks(con, 9, 53, 15);
     }
-    if (missing(8) && missing(16)) blanks(con, 8, 29, 5);
+    if (missing(8) && missing(16)) {
+        blanks(con, 8, 29, 5);
+        if (s.nameShown == 1) hideName(con, s);
+    }
 }
 
 void trimNameBand(console::Console& con, const MonitorState& s) {

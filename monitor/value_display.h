@@ -23,7 +23,7 @@ void showFixRegained(console::Console& con, const SentenceValues& values);
 // The DR marker and a new area mask from the flags of the last updates.
 void checkAreas(console::Console& con, MonitorState& state);
 // Blanks every area whose flag is missing from the area mask.
-void blankAreas(console::Console& con, const MonitorState& state);
+void blankAreas(console::Console& con, MonitorState& state);
 // Clears what a long waypoint name left beside the name band.
 void trimNameBand(console::Console& con, const MonitorState& state);
 

@@ -63,7 +63,7 @@ TEST_F(MonitorLoop, TheRoadOfOneGllSentence) {
     // reader has gone on to the line feed and waits for the next field.
     EXPECT_EQ(session().values.gllLatitude, "");
     EXPECT_EQ(session().log.logLatitude, "4916.45");
-    EXPECT_EQ(session().log.logLonHemisphere, "W*71");
+    EXPECT_EQ(session().log.logLonHemisphere, "W");
     EXPECT_EQ(state(EventSource::SerialData1), EventState::Off);
     EXPECT_EQ(s.headerReads, 2);
 }
@@ -171,12 +171,19 @@ TEST_F(MonitorLoop, SentencesOfTheOtherModeAndAHeaderTakenAsAFieldShowNothing) {
     EXPECT_EQ(session().values.utcDate, "");
 }
 
-TEST_F(MonitorLoop, ABwcIsShownOnlyOnAReadWhereItIsTested) {
+// A boat's multiplexer mixes AIS, depth and wind sentences of any length
+// in with the navigation ones.
+TEST_F(MonitorLoop, EveryBwcIsShownWhateverComesBeforeIt) {
     enterMonitor();
-    sentence(Bwc);
+    for (const std::string before :
+         {"!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26", "$IIXXX,1,2,3,4,5,6", "$IIDBT"}) {
+        sentence(before);
+        sentence(Bwc);
+    }
     sentence(Bwc);
     run();
-    EXPECT_EQ(session().state.bwcCount, 1);
+    EXPECT_EQ(session().state.bwcCount, 4);
+    EXPECT_EQ(textAt(17, 47, 7), " 051.9\xF8");
 }
 
 TEST_F(MonitorLoop, TheHeaderRuleReopensAfterMoreThan300Reads) {

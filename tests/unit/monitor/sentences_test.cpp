@@ -69,27 +69,19 @@ TEST(MonitorSentences, RecognitionByTheLastThreeCharacters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
-        std::int16_t bwcTurn = 0;
-        EXPECT_EQ(monitor::recogniseSentence(c.header, c.mode, bwcTurn), c.expected);
-        EXPECT_EQ(bwcTurn, c.mode == MonitorMode::Navigation ? 1 : 0);
+        EXPECT_EQ(monitor::recogniseSentence(c.header, c.mode), c.expected);
     }
 }
 
-TEST(MonitorSentences, BwcIsTestedOnEveryOtherHeaderInNavigationModeOnly) {
-    std::int16_t bwcTurn = 0;
-    EXPECT_EQ(monitor::recogniseSentence("$GPBWC", MonitorMode::Navigation, bwcTurn),
-              SentenceType::Bwc);
-    EXPECT_EQ(monitor::recogniseSentence("$GPBWC", MonitorMode::Navigation, bwcTurn),
-              SentenceType::None);
-    EXPECT_EQ(monitor::recogniseSentence("$GPGLL", MonitorMode::Navigation, bwcTurn),
-              SentenceType::Gll);  // the turn after a skipped test
-    EXPECT_EQ(bwcTurn, 1);
-    EXPECT_EQ(monitor::recogniseSentence("$GPGLL", MonitorMode::Navigation, bwcTurn),
-              SentenceType::Gll);
-    EXPECT_EQ(monitor::recogniseSentence("$GPBWC", MonitorMode::Navigation, bwcTurn),
-              SentenceType::Bwc);
-    EXPECT_EQ(monitor::recogniseSentence("$GPBWC", MonitorMode::Gps, bwcTurn), SentenceType::None);
-    EXPECT_EQ(bwcTurn, 1);  // GPS mode leaves it alone
+// Whatever came before it: a boat's multiplexer puts AIS, depth and wind
+// sentences of any length between the navigation ones.
+TEST(MonitorSentences, BwcIsTestedAtEveryHeaderInNavigationMode) {
+    for (const char* before : {"$GPGLL", "!AIVDM", "$IIXXX", "$GPBWC"}) {
+        SCOPED_TRACE(before);
+        monitor::recogniseSentence(before, MonitorMode::Navigation);
+        EXPECT_EQ(monitor::recogniseSentence("$GPBWC", MonitorMode::Navigation), SentenceType::Bwc);
+    }
+    EXPECT_EQ(monitor::recogniseSentence("$GPBWC", MonitorMode::Gps), SentenceType::None);
 }
 
 using Member = std::string SentenceValues::*;
@@ -137,22 +129,22 @@ TEST(MonitorSentences, FieldSequences) {
           {&S::courseTrue, "084.4"},
           {&S::utcDate, "230394"},
           {&S::magVariation, "003.1"},
-          {&S::magVariationDir, "W*6A"}},
+          {&S::magVariationDir, "W"}},
          {{&L::logSpeed, "022.4"},
           {&L::logCourse, "084.4"},
           {&L::logMagVariation, "003.1"},
-          {&L::logMagVariationDir, "W*6A"}},
+          {&L::logMagVariationDir, "W"}},
          11},
         {SentenceType::Gll,
          "4916.45,N,12311.12,W*71",
          {{&S::gllLatitude, "4916.45"},
           {&S::gllLatHemisphere, "N"},
           {&S::gllLongitude, "12311.12"},
-          {&S::gllLonHemisphere, "W*71"}},
+          {&S::gllLonHemisphere, "W"}},
          {{&L::logLatitude, "4916.45"},
           {&L::logLatHemisphere, "N"},
           {&L::logLongitude, "12311.12"},
-          {&L::logLonHemisphere, "W*71"}},
+          {&L::logLonHemisphere, "W"}},
          4},
         {SentenceType::Gga,
          "123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
@@ -160,10 +152,16 @@ TEST(MonitorSentences, FieldSequences) {
          {{&L::logFixType, "1"}, {&L::logSatellitesInUse, "08"}},
          7},
         {SentenceType::Gsv,
-         "2,1,08,01,40,083,46",
-         {{&S::satellitesInView, "08"}},
-         {{&L::logSatellitesInView, "08"}},
-         3},
+         "2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75",
+         {{&S::gsvMessageNumber, "1"}, {&S::satellitesInView, "08"}, {&S::gsvSignal, ""}},
+         {},
+         19},
+        {SentenceType::Gsv,
+         "3,3,10,83,52,346,29,84,05,307,,1*72",
+         {{&S::gsvMessageNumber, "3"}, {&S::satellitesInView, "10"}, {&S::gsvSignal, "1"}},
+         {},
+         12},
+        {SentenceType::Gsv, "1,1,00*79", {{&S::satellitesInView, "00"}}, {}, 3},
         {SentenceType::Gsa,
          "A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39",
          {{&S::pdop, "2.5"}, {&S::hdop, "1.3"}},
@@ -209,7 +207,7 @@ TEST(MonitorSentences, ATwelveFieldBwcTakesTheNextHeaderAsItsThirteenth) {
     SentenceValues values;
     LogValues log;
     monitor::readSentence(SentenceType::Bwc, stream.reader(), values, log);
-    EXPECT_EQ(values.destinationId, "004*2C");
+    EXPECT_EQ(values.destinationId, "004");
     EXPECT_EQ(stream.next, stream.fields.size());
 }
 
@@ -227,14 +225,67 @@ TEST(MonitorSentences, TrackSideFollowsTheSteerDirection) {
     }
 }
 
-TEST(MonitorSentences, TheNoFixWaitReadsSixFieldsOfAGga) {
+TEST(MonitorSentences, TheNoFixWaitReadsSixFieldsOfAGgaWithoutAFix) {
     Stream stream{fieldsOf("123519,4807.038,N,01131.000,E,0,08")};
     SentenceValues values;
+    LogValues log;
     values.satellitesInUse = "05";
-    monitor::readFixQuality(stream.reader(), values);
+    log.logFixType = "0";
+    monitor::readNoFixGga(stream.reader(), values, log);
     EXPECT_EQ(stream.next, 6u);
     EXPECT_EQ(values.fixQuality, "0");
     EXPECT_EQ(values.satellitesInUse, "05");
+    EXPECT_EQ(log.logFixType, "0");
+}
+
+TEST(MonitorSentences, TheGgaThatEndsTheNoFixWaitIsReadAndCopiedAsAnyOther) {
+    Stream stream{fieldsOf("123519,4807.038,N,01131.000,E,1,08,0.9")};
+    SentenceValues values;
+    LogValues log;
+    log.logFixType = "0";
+    monitor::readNoFixGga(stream.reader(), values, log);
+    EXPECT_EQ(stream.next, 7u);
+    EXPECT_EQ(values.fixQuality, "1");
+    EXPECT_EQ(values.satellitesInUse, "08");
+    EXPECT_EQ(log.logFixType, "1");
+    EXPECT_EQ(log.logSatellitesInUse, "08");
+}
+
+// The checksum goes from every value that carries it, and only the
+// checksum: a star followed by at most two hexadecimal digits.
+TEST(MonitorSentences, ValuesAreKeptWithoutTheChecksum) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"00*79", "00"}, {"W*6A", "W"}, {"A*2c", "A"},   {"*47", ""},      {"W*", "W"},
+        {"1*7", "1"},    {"W", "W"},    {"a*b*", "a*b"}, {"X*ZZ", "X*ZZ"}, {"V*123", "V*123"}};
+    for (const auto& [field, kept] : cases) EXPECT_EQ(monitor::withoutChecksum(field), kept);
+}
+
+// Where a line has no checksum, the GSV's last field runs into the next
+// sentence: its header goes back to the reader.
+TEST(MonitorSentences, AGsvWithoutChecksumHandsOnTheNextHeader) {
+    struct Case {
+        const char* body;
+        const char* nextHeader;
+        const char* signal;
+        int extraFields;
+    };
+    const Case cases[] = {
+        {"1,1,02,01,40,083,46,02,17,308,41,1,$GPGLL", "$GPGLL", "1", 9},
+        {"1,1,01,01,40,083,46$GPGLL", "46$GPGLL", "", 3},
+        {"1,1,01,01,40,083,46*7A$GPGLL", "46*7A$GPGLL", "", 3},
+        {"1,1,01,01,40,083,46,8*7A$GPGLL", "8*7A$GPGLL", "8", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Stream stream{fieldsOf(c.body)};
+        SentenceValues values;
+        LogValues log;
+        const auto tail = monitor::readSentence(SentenceType::Gsv, stream.reader(), values, log);
+        EXPECT_EQ(tail.nextHeader.value_or("none"), c.nextHeader);
+        EXPECT_EQ(values.gsvSignal, c.signal);
+        EXPECT_EQ(tail.extraFields, c.extraFields);
+        EXPECT_EQ(stream.next, stream.fields.size());
+    }
 }
 
 TEST(MonitorSentences, EmptyingPassAndLogValues) {

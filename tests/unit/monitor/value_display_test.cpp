@@ -106,7 +106,10 @@ TEST_F(MonitorValues, EachSentenceInItsArea) {
          false,
          {"$GNGLL,5251.0093,N,01311.1234,E,083512.00,A,A*7B"},
          {{8, 53, "  52@51.0093'N "}, {9, 53, " 013@11.1234'E "}}},
-        {"GLL with short fields", false, {"$GPGLL,4,,,"}, {{8, 53, "  4@'   "}, {9, 53, " @'   "}}},
+        {"GLL with short fields",
+         false,
+         {"$GPGLL,4,,,"},
+         {{8, 53, "  4@'          "}, {9, 53, "               "}}},
         {"GGA differential with 07 satellites",
          true,
          {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
@@ -117,11 +120,11 @@ TEST_F(MonitorValues, EachSentenceInItsArea) {
          {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
           "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"},
          {{17, 58, "//  GPS   "}, {18, 58, "//  08    "}}},
-        {"GGA of another quality names no fix type",
+        {"GGA in dead reckoning says so",
          true,
          {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
           "$GPGGA,123519,4807.038,N,01131.000,E,6,09,0.9,545.4,M,46.9,M,,*47"},
-         {{17, 58, "          "}, {18, 58, "//  09    "}}},
+         {{17, 58, "//  DR    "}, {18, 58, "//  09    "}}},
         {"GSV",
          true,
          {"$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74"},
@@ -261,10 +264,10 @@ TEST_F(MonitorValues, NoFixShowsNoneAfterEveryFieldUntilAFixComes) {
     sentence("$GPGLL,4916.45,N,12311.12,W*71");
     sentence("$GPGGA,123521,4807.038,N,01131.000,E,1,05,0.9,545.4,M,46.9,M,,*47");
     keys.then([this] {
-        // The wait has ended on quality 1; the pass end after a redraw finds
-        // no area refreshed and blanks them all.
+        // The wait has ended on quality 1, read as any GGA; the pass end
+        // after a redraw finds no area refreshed and blanks them all.
         EXPECT_EQ(session().values.fixQuality, "1");
-        EXPECT_EQ(session().values.satellitesInUse, "00");
+        EXPECT_EQ(session().values.satellitesInUse, "05");
         expectCells({{17, 47, Blanks21.c_str()}, {18, 47, Blanks21.c_str()}});
     });
     sentence("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");

@@ -91,8 +91,7 @@ TEST(SimSentences, LostFixKeepsTheNumberOfFields) {
 
 TEST(SimSentences, GpsGroupLandsInTheMonitorsFields) {
     const sim::Fix fix = sampleFix();
-    std::int16_t bwcTurn = 0;
-    const auto d = decode(lines(all(fix, sampleSteering())), MonitorMode::Gps, bwcTurn);
+    const auto d = decode(lines(all(fix, sampleSteering())), MonitorMode::Gps);
     const std::vector<SentenceType> expected = {
         SentenceType::Gga, SentenceType::Gsa, SentenceType::Gsv, SentenceType::Gsv,
         SentenceType::Rmc, SentenceType::Gll, SentenceType::Rmb};
@@ -127,11 +126,10 @@ TEST(SimSentences, NavigationGroupLandsInTheMonitorsFields) {
     const sim::Fix fix = sampleFix();
     sim::Steering s = sampleSteering();
     s.crossTrack = 1.234;
-    std::int16_t bwcTurn = 0;
     const std::string bytes =
         lines({sim::bwcSentence(fix, s), sim::bwrSentence(fix, s), sim::vtgSentence(fix),
                sim::gllSentence(fix), sim::xteSentence(fix, s)});
-    const auto d = decode(bytes, MonitorMode::Navigation, bwcTurn);
+    const auto d = decode(bytes, MonitorMode::Navigation);
     const std::vector<SentenceType> expected = {SentenceType::Bwc, SentenceType::Bwr,
                                                 SentenceType::Vtg, SentenceType::Gll,
                                                 SentenceType::Xte};
@@ -156,8 +154,7 @@ TEST(SimSentences, NavigationGroupLandsInTheMonitorsFields) {
 TEST(SimSentences, LostFixSaysSoInEveryGroup) {
     sim::Fix fix = sampleFix();
     fix.valid = false;
-    std::int16_t bwcTurn = 0;
-    const auto nav = decode(lines(all(fix, sampleSteering())), MonitorMode::Navigation, bwcTurn);
+    const auto nav = decode(lines(all(fix, sampleSteering())), MonitorMode::Navigation);
     EXPECT_EQ(nav.values.xteStatus, "V");
     EXPECT_EQ(nav.values.bwrBearingTrue, "");
     EXPECT_EQ(nav.values.courseTrue, "");
@@ -169,9 +166,7 @@ TEST(SimSentences, LostFixSaysSoInEveryGroup) {
 TEST(SimSentences, DifferentialFixIsQualityTwo) {
     sim::Fix fix = sampleFix();
     fix.differential = true;
-    std::int16_t bwcTurn = 0;
-    EXPECT_EQ(decode(lines({sim::ggaSentence(fix)}), MonitorMode::Gps, bwcTurn).values.fixQuality,
-              "2");
+    EXPECT_EQ(decode(lines({sim::ggaSentence(fix)}), MonitorMode::Gps).values.fixQuality, "2");
     EXPECT_NE(sim::rmcSentence(fix).find(",W,D*"), std::string::npos);
 }
 

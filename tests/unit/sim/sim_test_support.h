@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,19 +38,21 @@ struct Decoded {
 
 // Runs the monitor's reader over `bytes`: every field read as a candidate
 // header, a recognised one followed by its sentence's fields.
-inline Decoded decode(const std::string& bytes, monitor::MonitorMode mode, std::int16_t& bwcTurn) {
+inline Decoded decode(const std::string& bytes, monitor::MonitorMode mode) {
     SerialBytes source(bytes);
     const monitor::FieldReader readField = [&] {
         return devices::readField(source, devices::FieldRules::Serial);
     };
     Decoded d;
     try {
-        while (!source.done()) {
-            const std::string header = readField();
-            const auto type = monitor::recogniseSentence(header, mode, bwcTurn);
+        std::optional<std::string> next;
+        while (next || !source.done()) {
+            const std::string header = next ? *next : readField();
+            next.reset();
+            const auto type = monitor::recogniseSentence(header, mode);
             if (type == monitor::SentenceType::None) continue;
             d.types.push_back(type);
-            monitor::readSentence(type, readField, d.values, d.log);
+            next = monitor::readSentence(type, readField, d.values, d.log).nextHeader;
         }
     } catch (const console::Failure&) {
         // The bytes ended inside a sentence.

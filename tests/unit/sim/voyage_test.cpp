@@ -31,8 +31,7 @@ std::string burst(sim::Voyage& voyage) {
 
 TEST(SimVoyage, FirstSecondStartsAtTheFirstWaypointBoundForTheSecond) {
     sim::Voyage voyage(forts(), Noon);
-    std::int16_t bwcTurn = 0;
-    const auto d = sim_testing::decode(burst(voyage), MonitorMode::Gps, bwcTurn);
+    const auto d = sim_testing::decode(burst(voyage), MonitorMode::Gps);
     EXPECT_EQ(d.values.utcTime, "120000");
     EXPECT_EQ(d.values.utcDate, "221226");
     EXPECT_EQ(d.values.gllLatitude, "5043.000");
@@ -44,35 +43,25 @@ TEST(SimVoyage, FirstSecondStartsAtTheFirstWaypointBoundForTheSecond) {
     EXPECT_EQ(d.values.bwrDistance, "002.6");
 }
 
-// A stream of seconds reaches the monitor whole in both modes. In
-// navigation mode BWC is taken only on every other candidate header: once
-// the reader has one, it must have every later one, whatever the phase it
-// started in.
+// A stream of seconds reaches the monitor whole in both modes.
 TEST(SimVoyage, BothGroupsReachTheMonitorEverySecond) {
     constexpr int Seconds = 170;  // all with a fix
     for (const MonitorMode mode : {MonitorMode::Navigation, MonitorMode::Gps}) {
-        for (std::int16_t phase : {0, 1}) {
-            SCOPED_TRACE(testing::Message()
-                         << "mode " << static_cast<int>(mode) << " phase " << phase);
-            sim::Voyage voyage(forts(), Noon);
-            std::string stream;
-            for (int second = 0; second < Seconds; ++second) stream += burst(voyage);
-            std::int16_t bwcTurn = phase;
-            const auto d = sim_testing::decode(stream, mode, bwcTurn);
-            std::map<SentenceType, int> counts;
-            for (SentenceType t : d.types) ++counts[t];
-            const auto every =
-                mode == MonitorMode::Gps
-                    ? std::vector{SentenceType::Gga, SentenceType::Gsa, SentenceType::Gsv,
-                                  SentenceType::Rmc, SentenceType::Gll, SentenceType::Rmb}
-                    : std::vector{SentenceType::Bwr, SentenceType::Vtg, SentenceType::Gll,
-                                  SentenceType::Xte};
-            for (SentenceType t : every)
-                EXPECT_EQ(counts[t], Seconds) << "type " << static_cast<int>(t);
-            if (mode == MonitorMode::Navigation) {
-                EXPECT_GE(counts[SentenceType::Bwc], Seconds - 1);
-            }
-        }
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode));
+        sim::Voyage voyage(forts(), Noon);
+        std::string stream;
+        for (int second = 0; second < Seconds; ++second) stream += burst(voyage);
+        const auto d = sim_testing::decode(stream, mode);
+        std::map<SentenceType, int> counts;
+        for (SentenceType t : d.types) ++counts[t];
+        const auto every =
+            mode == MonitorMode::Gps
+                ? std::vector{SentenceType::Gga, SentenceType::Gsa, SentenceType::Gsv,
+                              SentenceType::Rmc, SentenceType::Gll, SentenceType::Rmb}
+                : std::vector{SentenceType::Bwc, SentenceType::Bwr, SentenceType::Vtg,
+                              SentenceType::Gll, SentenceType::Xte};
+        for (SentenceType t : every)
+            EXPECT_EQ(counts[t], Seconds) << "type " << static_cast<int>(t);
     }
 }
 
