@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "monitor/fix_type.h"
+
 namespace monitor {
 
 namespace {
@@ -22,15 +24,13 @@ std::string last(const std::string& text, std::size_t n) {
     return text.size() > n ? text.substr(text.size() - n) : text;
 }
 
-// The fix quality kept from GGA as the text of its column; anything else,
-// a text left by an earlier log included, stays as it is.
-void nameFixType(std::string& logFixType) {
-    if (logFixType == "0")
-        logFixType = "None         ";
-    else if (logFixType == "1")
-        logFixType = "GPS          ";
-    else if (logFixType == "2")
-        logFixType = "DGPS         ";
+// The fix quality kept from GGA as the text of its column, the same word
+// as on the screen; a quality without one leaves the column blank.
+std::string fixTypeText(const std::string& logFixType) {
+    if (logFixType.empty()) return {};
+    std::string text(fixTypeWord(logFixType));
+    text.resize(13, ' ');
+    return text;
 }
 
 // The blank runs after variable-length values that bring the next value
@@ -58,17 +58,17 @@ struct Fillers {
 
 }  // namespace
 
-void printDataLog(devices::Channels& channels, LogValues& log, const SentenceValues& values) {
+void printDataLog(devices::Channels& channels, const LogValues& log, const SentenceValues& values) {
     channels.closeChannel(Printer);
     channels.openChannel(Printer, "LPT1", devices::Direction::Output);
-    nameFixType(log.logFixType);
+    const std::string fixType = fixTypeText(log.logFixType);
     const Fillers f(log);
 
     channels.writeLine(Printer, Rule);
     channels.writeText(Printer, "Date   Time   Type of Fix  ");
     channels.writeLine(Printer, "Latitude   Longitude   COG/Tr  SOG/Kts");
-    channels.writeText(Printer, values.utcDate + " " + values.utcTime + " " + log.logFixType +
-                                    f.fix + log.logLatitude + log.logLatHemisphere + f.latitude);
+    channels.writeText(Printer, values.utcDate + " " + values.utcTime + " " + fixType + f.fix +
+                                    log.logLatitude + log.logLatHemisphere + f.latitude);
     channels.writeLine(Printer, log.logLongitude + first(log.logLonHemisphere, 1) + f.longitude +
                                     log.logCourse + f.course + log.logSpeed);
     channels.writeLine(Printer, "");

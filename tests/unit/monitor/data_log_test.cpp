@@ -123,7 +123,7 @@ TEST_F(DataLog, AfterEveryGpsSentenceEachValueStandsUnderItsHeading) {
     EXPECT_EQ(columnStarts(line3, 1), columnStarts(Headings1, 2));
     EXPECT_EQ(columnStarts(line9, 6), columnStarts(Headings3, 2));
     EXPECT_TRUE(freshGpsScreen());
-    EXPECT_EQ(session().log.logFixType, "GPS          ");
+    EXPECT_EQ(session().log.logFixType, "1");
 }
 
 TEST_F(DataLog, FillersAndTextsByTheValues) {
@@ -135,8 +135,16 @@ TEST_F(DataLog, FillersAndTextsByTheValues) {
     };
     const Case cases[] = {
         {"differential fix, quality 2", "$GPGGA,1,2,N,3,E,2,07", 3, "  DGPS         " + blanks(9)},
-        {"another fix quality is printed as it came, without filler", "$GPGGA,1,2,N,3,E,6,07", 3,
-         "  6" + blanks(9)},
+        {"precise", "$GPGGA,1,2,N,3,E,3,07", 3, "  PPS          " + blanks(9)},
+        {"RTK fixed", "$GPGGA,1,2,N,3,E,4,07", 3, "  RTK          " + blanks(9)},
+        {"RTK float", "$GPGGA,1,2,N,3,E,5,07", 3, "  FRTK         " + blanks(9)},
+        {"dead reckoning", "$GPGGA,1,2,N,3,E,6,07", 3, "  DR           " + blanks(9)},
+        {"manual input", "$GPGGA,1,2,N,3,E,7,07", 3, "  Man          " + blanks(9)},
+        {"simulator", "$GPGGA,1,2,N,3,E,8,07", 3, "  Sim          " + blanks(9)},
+        {"a quality without a word leaves the column blank", "$GPGGA,1,2,N,3,E,9,07", 3,
+         "  " + blanks(13) + blanks(9)},
+        {"a cold start's GSV: the count without the checksum", "$GPGSV,1,1,00*79", 6,
+         blanks(32 + 7) + "00" + blanks(3 + 2 + 1)},
         {"fix quality 0 prints None", "$GPGGA,1,2,N,3,E,0,00", 3, "  None         " + blanks(9)},
         {"latitude of 8 and longitude of 9 characters", "$GPGLL,4916.452,S,12311.123,E*71", 3,
          "  " + blanks(13) + "4916.452S  12311.123E  " + blanks(3)},
@@ -177,6 +185,13 @@ TEST_F(DataLog, BlocksFollowOneAnotherAndTheFixTypeKeepsItsText) {
     const std::string second =
         block("  GPS          " + blanks(9), blanks(32 + 7 + 3 + 2 + 1), blanks(1 + 6 + 2));
     EXPECT_EQ(printed(), first + second);
+}
+
+TEST_F(DataLog, TheGgaThatEndsTheNoFixWaitIsLogged) {
+    // The reader takes the header after the redraw and goes into the wait.
+    runGps({"$GPGGA,1,2,N,3,E,0,00", Gll, "$GPGGA,1,2,N,3,E,1,05"});
+    EXPECT_EQ(printedLine(3), "  GPS          " + blanks(9));
+    EXPECT_EQ(printedLine(6), blanks(32 + 7 + 3) + "05" + blanks(2 + 1));
 }
 
 TEST_F(DataLog, F3InsideAFieldReadPrintsAndRedraws) {

@@ -10,6 +10,7 @@
 #include "support/monitor_fixture.h"
 #include "support/nmea_logs.h"
 #include "support/open_counter.h"
+#include "support/sleeping_keys.h"
 
 namespace {
 
@@ -102,6 +103,42 @@ TEST_F(MonitorReplay, LogsThroughBothModes) {
             EXPECT_GE(opens.opens() - 1, reopensByRule);
         }
     }
+}
+
+// A receiver of four constellations (GP, GL, GA, GB), a second of its
+// sentences at a time: once every talker has been heard, in view is their
+// sum and stays so, and the areas whose sentences come every second never
+// blink.
+TEST_F(MonitorReplay, FourConstellationsShowWholeAndSteady) {
+    // A keyboard that lets the console sleep: a read waiting for the next
+    // field wakes at the keys' tick, not after its whole slice.
+    testing_support::SleepingKeys sleeping{keys};
+    keySource = &sleeping;
+    const auto lines = logLines("ublox-neo-m9n-nmea.log");
+    enterMonitor();
+    keys.press(keys::F10);
+    settleInWait();
+    const std::string blanks15(15, ' ');
+    const std::string blanks21(21, ' ');
+    int seconds = 0;
+    int inViewOtherThanAll = 0;
+    int blankAreas = 0;
+    for (std::size_t at = 0; at < lines.size(); at += 23) {
+        std::string second;
+        for (std::size_t i = at; i < std::min(at + 23, lines.size()); ++i)
+            second += lines[i] + "\r\n";
+        send(second);
+        keys.then([&, this] {
+            if (++seconds == 1) return;
+            if (textAt(18, 54, 4) != "43  ") ++inViewOtherThanAll;
+            if (textAt(8, 53, 15) == blanks15 || textAt(12, 47, 21) == blanks21) ++blankAreas;
+        });
+    }
+    run();
+    EXPECT_FALSE(keys.timedOut());
+    EXPECT_EQ(seconds, static_cast<int>((lines.size() + 22) / 23));
+    EXPECT_EQ(inViewOtherThanAll, 0);
+    EXPECT_EQ(blankAreas, 0);
 }
 
 }  // namespace

@@ -156,6 +156,148 @@ TEST_F(MonitorValues, EachSentenceInItsArea) {
     }
 }
 
+// Each field is written over its whole width: after a long value, a short
+// or empty one leaves no character of it, and an empty one takes its unit.
+TEST_F(MonitorValues, AShorterValueLeavesNothingOfALongerOne) {
+    const std::string blanks15(15, ' ');
+    const Case cases[] = {
+        {"a GLL without a fix after one with",
+         false,
+         {"$GPGLL,4916.45,N,12311.12,W*71", "$GPGLL,,,,,120000,V,N*7A"},
+         {{8, 53, blanks15.c_str()}, {9, 53, blanks15.c_str()}}},
+        {"a VTG with empty courses after full ones",
+         false,
+         {"$GPVTG,123.4,T,125.6,M,005.5,N,010.2,K*48", "$GPVTG,,T,,M,5.5,N,,K*48"},
+         {{11, 47, Blanks21.c_str()}, {12, 47, "     5.5  Kts        "}}},
+        {"an empty speed takes its unit",
+         false,
+         {"$GPVTG,123.4,T,125.6,M,005.5,N,010.2,K*48", "$GPVTG,123.4,T,125.6,M,,N,,K*48"},
+         {{12, 47, Blanks21.c_str()}}},
+        {"a BWR bearing of 5 after 123.4",
+         false,
+         {"$GPBWR,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,007,A*2C",
+          "$GPBWR,225444,4917.24,N,12309.57,W,5,T,6,M,1.2,N,007,A*2C"},
+         {{14, 47, " 5@Tr  6@Mag         "}, {15, 47, "      1.2 NM         "}}},
+        {"a BWC without magnetic bearing and distance",
+         false,
+         {"$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,007,A*2C",
+          "$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,,M,,N,007,A*2C"},
+         {{17, 47, " 123.4@Tr            "}, {18, 47, Blanks21.c_str()}}},
+        {"a destination 7 after WP7",
+         false,
+         {"$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,WP7,A*2C",
+          "$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,7,A*2C"},
+         {{8, 29, " 7   "}}},
+        {"an RMC course, speed and variation after longer ones",
+         true,
+         {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
+          "$GPRMC,123519,A,4807.038,N,01131.000,E,2,84,230394,3,W*6A"},
+         {{11, 47, "     84@ True        "},
+          {12, 47, "     2  Kts          "},
+          {17, 50, "3@W     "}}},
+        {"an RMC without variation",
+         true,
+         {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
+          "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,,230394,,*6A"},
+         {{11, 47, Blanks21.c_str()}, {17, 50, "        "}}},
+        {"seven satellites in view after twelve",
+         true,
+         {"$GPGSV,3,1,12,03,03,111,00*74", "$GPGSV,3,1,7,03,03,111,00*74"},
+         {{18, 54, "7   "}}},
+        {"a cold start's GSV shows its count without the checksum",
+         true,
+         {"$GPGSV,3,1,12,03,03,111,00*74", "$GPGSV,1,1,00*79"},
+         {{18, 54, "00  "}}},
+        {"fewer satellites in use",
+         true,
+         {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
+          "$GPGGA,123519,4807.038,N,01131.000,E,1,12,0.9,545.4,M,46.9,M,,*47",
+          "$GPGGA,123519,4807.038,N,01131.000,E,1,8,0.9,545.4,M,46.9,M,,*47"},
+         {{18, 58, "//  8     "}}},
+        {"an RMB bearing and range after longer ones",
+         true,
+         {"$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20",
+          "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,1.2,5,0.5,V*20"},
+         {{14, 48, "5@Tr       "}, {14, 59, "1.2 NM   "}, {15, 53, "0.5 Kts        "}}},
+        {"an RMB without bearing and range",
+         true,
+         {"$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20",
+          "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,,,0.5,V*20"},
+         {{14, 48, "           "}, {14, 59, "         "}}},
+        {"a shorter PDOP and HDOP",
+         true,
+         {"$GPGSA,A,3,04,05,,09,12,,,24,,,,,12.5,11.3,2.1*39",
+          "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2,1,2.1*39"},
+         {{2, 9, "2     ", Normal}, {3, 9, "1     ", Normal}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runCase(c.gpsMode, c.sentences);
+        expectCells(c.cells);
+    }
+}
+
+TEST_F(MonitorValues, EachFixQualityHasItsWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "//  PPS   "}, {"4", "//  RTK   "}, {"5", "//  FRTK  "}, {"6", "//  DR    "},
+        {"7", "//  Man   "}, {"8", "//  Sim   "}, {"9", "//        "}, {"", "//        "}};
+    for (const auto& [quality, shown] : cases) {
+        SCOPED_TRACE(quality);
+        // After a plain fix: no word is left over from the one before. The
+        // RMC keeps the lower area from blanking.
+        runCase(true, {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
+                       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+                       (std::string("$GPGGA,123519,4807.038,N,01131.000,E,") + quality +
+                        ",08,0.9,545.4,M,46.9,M,,*47")
+                           .c_str()});
+        expectCells({{17, 58, shown}});
+    }
+}
+
+TEST_F(MonitorValues, SatellitesInViewOverEveryConstellation) {
+    const Case cases[] = {
+        {"one talker shows its count as it came",
+         true,
+         {"$GPGSV,2,1,07,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75",
+          "$GPGSV,2,2,07,15,40,083,46,16,17,308,41,17,07,344,39*75"},
+         {{18, 54, "07  "}}},
+        {"four talkers add up",
+         true,
+         {"$GPGSV,4,4,16,29,46,133,43,44,45,171,45,46,45,191,43,51,43,156,43,1*60",
+          "$GLGSV,3,1,10,66,09,027,,67,56,054,40,68,55,168,44,69,08,194,21,1*79",
+          "$GAGSV,3,3,10,30,14,215,16,36,08,098,,7*79",
+          "$GBGSV,2,1,07,04,01,262,,07,03,328,,27,78,059,44,28,29,115,34,1*79"},
+         {{18, 54, "43  "}}},
+        {"a talker with a set per signal counts once, with its largest",
+         true,
+         {"$GPGSV,3,1,12,05,01,047,,10,29,224,,13,22,062,23,15,40,094,,1*65",
+          "$GPGSV,3,1,09,05,01,047,,10,29,224,,13,22,062,23,15,40,094,,8*65",
+          "$GLGSV,2,1,07,66,09,027,,67,56,054,40,68,55,168,44,69,08,194,21,1*79"},
+         {{18, 54, "19  "}}},
+        {"each talker's latest count",
+         true,
+         {"$GPGSV,3,1,12,05,01,047,,10,29,224,,13,22,062,23,15,40,094,*65",
+          "$GLGSV,2,1,07,66,09,027,,67,56,054,40,68,55,168,44,69,08,194,21*79",
+          "$GPGSV,3,1,10,05,01,047,,10,29,224,,13,22,062,23,15,40,094,*65"},
+         {{18, 54, "17  "}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runCase(c.gpsMode, c.sentences);
+        expectCells(c.cells);
+        EXPECT_EQ(session().log.logSatellitesInView, textAt(18, 54, 2));
+    }
+}
+
+// Twelve GSVs a second must not push the position and the course out of
+// the window of eight updates that keeps their areas on screen.
+TEST_F(MonitorValues, OnlyTheFirstMessageOfAGsvSetIsAnUpdate) {
+    runCase(true, {"$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74",
+                   "$GPGSV,3,2,11,14,25,170,00,16,57,208,39,18,67,296,40,19,40,246,00*74",
+                   "$GPGSV,3,3,11,22,42,067,42,24,14,311,43,27,05,244,00*4D"});
+    EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
+}
+
 TEST_F(MonitorValues, AValueRunningIntoTheGreyBandIsCutThere) {
     runCase(false, {"$GPVTG,1234567890123456789,T,034,M,005.5,N,010.2,K*48"});
     EXPECT_EQ(textAt(11, 47, 21), cp437(" 1234567890123456789@"));
@@ -169,7 +311,6 @@ TEST_F(MonitorValues, AValueRunningIntoTheGreyBandIsCutThere) {
 }
 
 TEST_F(MonitorValues, AnEmptyBearingBlanksItsAreasAndTheNameBand) {
-    // The GLL between keeps the second BWC on a read where it is tested.
     runCase(false, {"$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,007,A*2C",
                     "$GPGLL,4916.45,N,12311.12,W*71",
                     "$GPBWC,225444,4917.24,N,12309.57,W,,T,,M,,N,007,A*2C"});
@@ -236,6 +377,37 @@ TEST_F(MonitorValues, RmbWithoutDestinationTwiceBlanksTheWaypointAndABackDestina
     EXPECT_EQ(session().state.emptyDestinationCount, 0);
     EXPECT_EQ(textAt(5, 37, 29), std::string(29, '\xFE'));
     EXPECT_EQ(textAt(8, 53, 15), "               ");
+}
+
+// A receiver that stops navigating: no steering bar without a route, and
+// the bar is back with the route.
+TEST_F(MonitorValues, TheSteeringBarGoesWithTheRouteAndComesBackWithIt) {
+    const char* with = "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20";
+    const char* without = "$GPRMB,V,,,,,,,,,,,,A*0E";
+    runCase(true, {with, with, without, without});
+    for (int row = 20; row <= 22; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(textAt(row, 19, 49), std::string(49, ' '));
+    }
+    runCase(true, {with, with, without, without, with, with});
+    EXPECT_EQ(textAt(20, 43, 13), std::string(13, '\xDD'));
+    EXPECT_EQ(screen().byteAt(21, 42), 0xC5);
+}
+
+// BWR and BWC stop: the waypoint ID cell and the name band go blank
+// together, and both come back with the next BWR.
+TEST_F(MonitorValues, TheNameGoesWithItsWaypointIdAndComesBackWithIt) {
+    writeLibrary(10, [](int i) { return i == 4 ? "HARBOR" : "SPOT"; });
+    const char* bwr = "$GPBWR,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C";
+    const char* vtg = "$GPVTG,123,T,034,M,005.5,N,010.2,K*48";
+    std::vector<const char*> stream{bwr};
+    for (int i = 0; i < 15; ++i) stream.push_back(vtg);
+    runCase(false, stream);
+    expectCells({{8, 29, "     "}, {9, 14, "                    "}});
+
+    stream.push_back(bwr);
+    runCase(false, stream);
+    expectCells({{8, 29, " 004 "}, {9, 14, " HARBOR             "}});
 }
 
 TEST_F(MonitorValues, NoFixShowsNoneAfterEveryFieldUntilAFixComes) {
