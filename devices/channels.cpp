@@ -134,6 +134,10 @@ void Channels::writeLine(int channel, std::string_view text) {
     con_.pollEvents();
 }
 
+std::uint64_t Channels::charactersTaken() {
+    return SerialPort::charactersTaken();
+}
+
 void Channels::setReadWaitHook(std::function<void()> hook) {
     readWaitHook_ = std::move(hook);
 }

@@ -3,6 +3,7 @@
 // console::Failure; the caller's armed recovery decides what follows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ class Channels {
     void removeScratchFile();
 
     const DeviceMap& deviceMap() const { return map_; }
+    // Characters the serial ports have handed to readers so far.
+    static std::uint64_t charactersTaken();
     console::Console& console() { return con_; }
 
   private:

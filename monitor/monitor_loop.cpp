@@ -13,6 +13,7 @@
 #include "monitor/monitor_screen.h"
 #include "monitor/name_lookup.h"
 #include "monitor/sentences.h"
+#include "monitor/silence_notice.h"
 #include "monitor/value_display.h"
 
 namespace monitor {
@@ -26,6 +27,10 @@ namespace {
 // A receiver that has gone away fails every reopen at once: the next try
 // after a failure waits this long, so the monitor never spins.
 constexpr auto ReopenInterval = std::chrono::milliseconds(250);
+
+const char* portName(const MonitorSession& session) {
+    return session.monitorOnCom2 ? "COM2" : "COM1";
+}
 
 const char* monitorOpenString(const MonitorSession& session) {
     return session.monitorOnCom1 ? "COM1:4800,N,8,1,CS250,DS250,RB17000"
@@ -65,7 +70,11 @@ class HeldDataLogKey {
 class Monitor {
   public:
     Monitor(console::Console& con, devices::Channels& channels, MonitorSession& session)
-        : con_(con), channels_(channels), session_(session), state_(session.state) {}
+        : con_(con),
+          channels_(channels),
+          session_(session),
+          state_(session.state),
+          notice_(portName(session), channels.deviceMap().pathOf(portName(session))) {}
 
     Place run(Place at);
 
@@ -84,6 +93,15 @@ class Monitor {
     void reopenPort(bool afterFailure);
     void disableDataEvents();
     bool escPressed() { return con_.readKey() == console::keys::Esc; }
+    void updateNotice() {
+        notice_.update(con_, SilenceNotice::Clock::now(), devices::Channels::charactersTaken());
+    }
+    // A candidate header that names a sentence shows the receiver is heard.
+    void noteHeader(const std::string& header) {
+        if (!SilenceNotice::namesSentence(header)) return;
+        notice_.sentenceRead(SilenceNotice::Clock::now());
+        updateNotice();
+    }
     bool gpsMode() const { return session_.monitorMode == MonitorMode::Gps; }
     // The next candidate header: one that a sentence's last field ran into,
     // or the next field of the stream.
@@ -101,6 +119,7 @@ class Monitor {
     FieldReader readField_ = [this] { return channels_.readField(1); };
     std::chrono::steady_clock::time_point lastReopen_{};
     std::optional<std::string> pendingHeader_;
+    SilenceNotice notice_;
 };
 
 Place Monitor::run(Place at) {
@@ -108,6 +127,7 @@ Place Monitor::run(Place at) {
     // dispatched by the key read itself. Either abandons the read.
     channels_.setReadWaitHook([this] {
         if (escPressed()) throw Continue{Place::MonitorExit};
+        updateNotice();
     });
     struct RestoreHook {
         devices::Channels& channels;
@@ -182,6 +202,7 @@ Place Monitor::redraw(bool switchMode) {
     if (switchMode) session_.monitorMode = gpsMode() ? MonitorMode::Navigation : MonitorMode::Gps;
     if (gpsMode()) emptyLogValues(session_.log, session_.values);
     drawMonitorScreen(con_, session_.monitorMode, startDataLog);
+    notice_.screenCleared();
     const std::int16_t reopenRequested = state_.reopenRequested;
     state_ = MonitorState{};
     state_.reopenRequested = reopenRequested;
@@ -235,6 +256,7 @@ Place Monitor::wait() {
         });
         events.enableEvent(source);
         if (key == console::keys::Esc) return Place::MonitorExit;
+        updateNotice();
     }
 }
 
@@ -244,6 +266,7 @@ Place Monitor::reader() {
         disableDataEvents();
         if (state_.headerReads < INT16_MAX) ++state_.headerReads;
         values.headerField = nextHeaderField();
+        noteHeader(values.headerField);
         if (escPressed()) return Place::MonitorExit;
         if (gpsMode() && values.fixQuality == "0") return Place::MonitorNoFixWait;
         const SentenceType type = recogniseSentence(values.headerField, session_.monitorMode);
@@ -286,6 +309,7 @@ Place Monitor::noFixWait() {
     SentenceValues& values = session_.values;
     for (;;) {
         values.headerField = nextHeaderField();
+        noteHeader(values.headerField);
         if (headerNames(values.headerField, "GGA")) readNoFixGga(readField_, values, session_.log);
         if (escPressed()) return Place::MonitorExit;
         if (values.fixQuality != "0") break;
