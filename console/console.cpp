@@ -87,6 +87,7 @@ Key Console::readKey() {
         else if (pumpDue)
             takeIn();
     } else if (typed_.empty()) {
+        keysAskedSinceLook_ = true;
         if (auto key = keys_.nextKey()) acceptKey(*key);
         if (pumpDue) pump(0);
     }
@@ -125,25 +126,16 @@ void Console::removeWatch(int id) {
     std::erase_if(watches_, [id](const Watch& w) { return w.id == id; });
 }
 
-bool Console::drainKeys() {
-    if (keys_.waitDescriptor() < 0) return false;
-    bool came = false;
-    while (auto key = keys_.nextKey()) {
-        acceptKey(*key);
-        came = true;
-    }
-    return came;
+void Console::drainKeys() {
+    keysAskedSinceLook_ = true;
+    while (auto key = keys_.nextKey()) acceptKey(*key);
 }
 
 bool Console::takeIn() {
-    // Keys first: whatever arrives meanwhile is seen by the look that
-    // follows, so nothing is left waiting unseen behind it.
-    const bool keysCame = drainKeys();
-    return pump(0) || keysCame;
+    return pump(0);
 }
 
 bool Console::pump(int timeoutMs) {
-    lastPump_ = coarseNow();
     const int keyFd = keys_.waitDescriptor();
     std::vector<pollfd> fds;
     fds.reserve(watches_.size() + 1);
@@ -154,6 +146,9 @@ bool Console::pump(int timeoutMs) {
     int ready = ::poll(fds.data(), fds.size(), timeoutMs);
     const bool interrupted = ready < 0 && errno == EINTR;
     if (ready < 0) ready = 0;
+    // The look is now: a pump that slept counts from its waking.
+    lastPump_ = coarseNow();
+    keysAskedSinceLook_ = false;
     checkInterrupt();
 
     std::vector<int> readable;
@@ -168,16 +163,20 @@ bool Console::pump(int timeoutMs) {
             break;
         }
     }
-    // A resize reaches the terminal library as a signal, which cuts the
-    // poll short.
-    const bool keysCame = keyFd >= 0 && (fds.back().revents != 0 || interrupted) && drainKeys();
-    return !readable.empty() || keysCame;
+    // A resize reaches the terminal library as a signal, whether or not it
+    // cuts the poll short.
+    const bool keysReadable =
+        keyFd >= 0 && (fds.back().revents != 0 || interrupted || keys_.mayHoldKeys());
+    if (keysReadable) drainKeys();
+    return !readable.empty() || keysReadable;
 }
 
 void Console::waitForInput(std::chrono::milliseconds timeout) {
     present();
-    // A sleep begins only when nothing is waiting, in the devices either.
-    if (takeIn()) return;
+    // Characters that reach a device before the sleep end it at once; but
+    // asking for keys may have run anything (a test's script), so then a
+    // look comes first, and what it finds is the caller's next turn.
+    if (keysAskedSinceLook_ && takeIn()) return;
     pump(static_cast<int>(timeout.count()));
 }
 

@@ -72,9 +72,9 @@ class Console {
     // Looks at the descriptors, sleeping up to `timeoutMs` (0: not at all),
     // and takes in what has arrived; true when anything had.
     bool pump(int timeoutMs);
-    // The keys the terminal holds; true when there were any.
-    bool drainKeys();
-    // Keys, then a look at the descriptors without sleeping.
+    // Takes every key the terminal holds.
+    void drainKeys();
+    // A look at the descriptors without sleeping; true when any was ready.
     bool takeIn();
     void acceptKey(Key key);
     // Whether an idle key loop may sleep now: nothing typed, no handler to
@@ -92,6 +92,8 @@ class Console {
     int nextWatchId_ = 1;
     bool idleStreak_ = false;
     std::uint64_t sleeps_ = 0;
+    // Keys were asked for after the descriptors were last looked at.
+    bool keysAskedSinceLook_ = true;
     std::chrono::steady_clock::time_point lastPump_{};
 };
 

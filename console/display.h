@@ -25,6 +25,9 @@ class KeySource {
     // are not typed independently of the program (a script), in which case
     // a key is only taken when the program reads one.
     virtual int waitDescriptor() const = 0;
+    // Whether keys (or a resize) may wait inside the source although its
+    // descriptor is not readable.
+    virtual bool mayHoldKeys() const { return false; }
 };
 
 }  // namespace console

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,21 @@ std::string terminfoString(const char* name) {
     return text;
 }
 
+// A resize is a signal to the terminal library, which reports it as a key;
+// the flag tells the program to ask for keys although none was typed.
+volatile sig_atomic_t resizePending = 0;
+struct sigaction libraryResize {};
+
+extern "C" void onResize(int signal, siginfo_t* info, void* context) {
+    resizePending = 1;
+    if (libraryResize.sa_flags & SA_SIGINFO) {
+        if (libraryResize.sa_sigaction != nullptr)
+            libraryResize.sa_sigaction(signal, info, context);
+    } else if (libraryResize.sa_handler != SIG_DFL && libraryResize.sa_handler != SIG_IGN) {
+        libraryResize.sa_handler(signal);
+    }
+}
+
 // What ends the full-screen look when endwin() cannot be called: plain
 // attributes, the cursor shown, the keypad back in normal mode, the
 // alternate screen left.
@@ -85,8 +101,17 @@ TerminalDisplay::TerminalDisplay() : signals_(ttyDescriptor()) {
     ::nodelay(stdscr, TRUE);
     ::meta(stdscr, TRUE);
     ::set_escdelay(EscapeDelayMs);
+    // Keys are read when the program asks for them; looking for them in the
+    // middle of every refresh only costs system calls.
+    ::typeahead(-1);
     ::curs_set(0);
     if (::has_colors() && ::start_color() == OK) colours_ = COLORS;
+    chooseGlyphs();
+    struct sigaction resize {};
+    resize.sa_sigaction = onResize;
+    sigemptyset(&resize.sa_mask);
+    resize.sa_flags = SA_SIGINFO | SA_RESTART;
+    ::sigaction(SIGWINCH, &resize, &libraryResize);
     signals_.armCrashRestore(leaveSequence());
     redrawAll();
 }
@@ -98,6 +123,7 @@ TerminalDisplay::~TerminalDisplay() {
 void TerminalDisplay::leaveFullScreen() {
     if (!active_) return;
     active_ = false;
+    ::sigaction(SIGWINCH, &libraryResize, nullptr);
     signals_.disarmCrashRestore();
     ::endwin();
     ::delscreen(session_);
@@ -139,28 +165,41 @@ short TerminalDisplay::pairFor(short foreground, short background) {
     return pair;
 }
 
+void TerminalDisplay::chooseGlyphs() {
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        glyphs_[code] = static_cast<wchar_t>(cp437::toAscii(byte));
+        if (!unicode_) continue;
+        const auto unicode = static_cast<wchar_t>(cp437::toUnicode(byte));
+        // A glyph the terminal would not show in exactly one cell would
+        // shift the rest of the row.
+        if (::wcwidth(unicode) == 1) glyphs_[code] = unicode;
+    }
+}
+
 void TerminalDisplay::drawRow(const Screen& screen, int row) {
     std::array<cchar_t, Screen::Columns> cells{};
     for (int column = 1; column <= Screen::Columns; ++column) {
         const Cell& cell = screen.cellAt(row, column);
-        wchar_t glyph[2] = {static_cast<wchar_t>(cp437::toAscii(cell.character)), L'\0'};
-        if (unicode_) {
-            const auto unicode = static_cast<wchar_t>(cp437::toUnicode(cell.character));
-            // A glyph the terminal would not show in exactly one cell would
-            // shift the rest of the row.
-            if (::wcwidth(unicode) == 1) glyph[0] = unicode;
-        }
+        const wchar_t glyph[2] = {glyphs_[cell.character], L'\0'};
         const CursesColour shown = cursesColour(cell.colour, colours_);
         const attr_t attributes =
             (shown.bold ? A_BOLD : A_NORMAL) | (shown.reverse ? A_REVERSE : A_NORMAL);
         const short pair = colours_ > 0 ? pairFor(shown.foreground, shown.background) : 0;
         ::setcchar(&cells[column - 1], glyph, attributes, pair, nullptr);
+        shown_[row - 1][column - 1] = cell;
     }
     ::mvwadd_wchnstr(stdscr, row - 1, 0, cells.data(), Screen::Columns);
 }
 
+void TerminalDisplay::forgetShown() {
+    // No cell of the screen has these colours: every row differs.
+    for (auto& row : shown_) row.fill(Cell{0, Colour{255, 255}});
+}
+
 void TerminalDisplay::redrawAll() {
     ::werase(stdscr);
+    forgetShown();
     if (tooSmall()) {
         const auto lines = sizeRequest(COLS, LINES);
         for (int i = 0; i < static_cast<int>(lines.size()) && i < LINES; ++i)
@@ -179,14 +218,31 @@ void TerminalDisplay::present(Screen& screen) {
     // While the request to enlarge is up nothing is drawn; growing the
     // terminal redraws everything.
     if (changed == 0 || tooSmall()) return;
-    for (int row = 1; row <= Screen::Rows && row <= LINES; ++row)
-        if (changed & (1u << (row - 1))) drawRow(screen, row);
-    ::wrefresh(stdscr);
+    // A row written again as it was costs the terminal library a refresh
+    // for nothing; every pass of the monitor rewrites some.
+    bool drawn = false;
+    for (int row = 1; row <= Screen::Rows && row <= LINES; ++row) {
+        if (!(changed & (1u << (row - 1))) || sameAsShown(screen, row)) continue;
+        drawRow(screen, row);
+        drawn = true;
+    }
+    if (drawn) ::wrefresh(stdscr);
+}
+
+bool TerminalDisplay::sameAsShown(const Screen& screen, int row) const {
+    for (int column = 1; column <= Screen::Columns; ++column)
+        if (screen.cellAt(row, column) != shown_[row - 1][column - 1]) return false;
+    return true;
+}
+
+bool TerminalDisplay::mayHoldKeys() const {
+    return resizePending != 0;
 }
 
 std::optional<Key> TerminalDisplay::nextKey() {
     if (auto key = decoder_.next()) return key;
     if (!active_) return std::nullopt;
+    resizePending = 0;
     wint_t input = 0;
     int got;
     while ((got = ::wget_wch(stdscr, &input)) != ERR) {

@@ -29,6 +29,7 @@ class TerminalDisplay final : public Display, public KeySource {
     void present(Screen& screen) override;
     std::optional<Key> nextKey() override;
     int waitDescriptor() const override;
+    bool mayHoldKeys() const override;
 
     // The normal end: leaves full-screen mode and prints the text of the
     // last screen, so that it stays readable in the terminal. Nothing is
@@ -43,6 +44,11 @@ class TerminalDisplay final : public Display, public KeySource {
     void leaveFullScreen();
     void redrawAll();
     void drawRow(const Screen& screen, int row);
+    // What each CP437 byte is shown as on this terminal.
+    void chooseGlyphs();
+    // Whether the terminal shows that row of the screen already.
+    bool sameAsShown(const Screen& screen, int row) const;
+    void forgetShown();
     short pairFor(short foreground, short background);
     bool tooSmall() const;
 
@@ -56,6 +62,9 @@ class TerminalDisplay final : public Display, public KeySource {
     std::array<short, 16 * 8> pairs_{};
     short nextPair_ = 1;
     const Screen* lastScreen_ = nullptr;
+    std::array<wchar_t, 256> glyphs_{};
+    // The cells as last handed to the terminal library.
+    std::array<std::array<Cell, Screen::Columns>, Screen::Rows> shown_{};
     KeyDecoder decoder_;
 };
 

@@ -209,9 +209,6 @@ void SerialPort::disconnect() {
 }
 
 void SerialPort::checkReceiveErrors() {
-    // Characters already taken in are read first; the driver is asked only
-    // when they are gone, so a sentence costs no system call per field.
-    if (ring_.empty()) pump();
     if (overflowed_) {
         overflowed_ = false;
         throw console::Failure("read " + name(), "receive buffer overflow");
@@ -225,11 +222,13 @@ void SerialPort::checkReceiveErrors() {
     }
 }
 
+// What the driver holds is taken in by the console's look at the port
+// (every wait begins with one), so a sentence costs no system call per
+// field and an empty ring none of its own.
 int SerialPort::nextCharacter() {
     if (!ring_.empty()) return ring_.front();
     const auto deadline = Clock::now() + SilenceLimit;
     for (;;) {
-        pump();
         if (!ring_.empty()) return ring_.front();
         if (disconnected_) throw console::Failure("read " + name(), "device disconnected");
         const auto left = until(deadline);

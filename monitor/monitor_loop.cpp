@@ -120,6 +120,7 @@ class Monitor {
     std::chrono::steady_clock::time_point lastReopen_{};
     std::optional<std::string> pendingHeader_;
     SilenceNotice notice_;
+    bool dataArrived_ = false;
 };
 
 Place Monitor::run(Place at) {
@@ -129,10 +130,16 @@ Place Monitor::run(Place at) {
         if (escPressed()) throw Continue{Place::MonitorExit};
         updateNotice();
     });
-    struct RestoreHook {
+    // The data handlers know this visit; none outlives it.
+    struct RestoreHooks {
         devices::Channels& channels;
-        ~RestoreHook() { channels.setReadWaitHook(nullptr); }
-    } restore{channels_};
+        console::Events& events;
+        ~RestoreHooks() {
+            channels.setReadWaitHook(nullptr);
+            events.setEventHandler(EventSource::SerialData1, nullptr);
+            events.setEventHandler(EventSource::SerialData2, nullptr);
+        }
+    } restore{channels_, con_.events()};
 
     for (;;) {
         try {
@@ -244,19 +251,24 @@ Place Monitor::loopHead() {
     return Place::MonitorWait;
 }
 
+// The data handler only notes the arrival: the wait itself goes on at the
+// reader, which spares every sentence the cost of a throw.
 Place Monitor::wait() {
     auto& events = con_.events();
     const EventSource source = dataSource(session_);
+    dataArrived_ = false;
+    events.setEventHandler(source, [this, &events, source] {
+        events.disableEvent(source);
+        dataArrived_ = true;
+    });
     for (;;) {
         const console::Key key = con_.readKey();
-        armRecovery();
-        events.setEventHandler(source, [&events, source] {
-            events.disableEvent(source);
-            throw Continue{Place::MonitorReader};
-        });
-        events.enableEvent(source);
         if (key == console::keys::Esc) return Place::MonitorExit;
+        if (dataArrived_) return Place::MonitorReader;
+        armRecovery();
+        events.enableEvent(source);
         updateNotice();
+        if (dataArrived_) return Place::MonitorReader;
     }
 }
 
