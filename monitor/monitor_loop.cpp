@@ -119,6 +119,7 @@ class Monitor {
     FieldReader readField_ = [this] { return channels_.readField(1); };
     std::chrono::steady_clock::time_point lastReopen_{};
     std::optional<std::string> pendingHeader_;
+    int deferredHeaderReads_ = 0;
     SilenceNotice notice_;
     bool dataArrived_ = false;
 };
@@ -227,6 +228,7 @@ void Monitor::reopenPort(bool afterFailure) {
     }
     lastReopen_ = std::chrono::steady_clock::now();
     pendingHeader_.reset();
+    deferredHeaderReads_ = 0;
     channels_.closeChannel(1);
     channels_.openChannel(1, monitorOpenString(session_), devices::Direction::Input);
     state_.headerReads = 0;
@@ -274,6 +276,11 @@ Place Monitor::wait() {
 
 Place Monitor::reader() {
     SentenceValues& values = session_.values;
+    // Fields that the last sentence read past its layout count as this
+    // pass's candidate headers, where the reopen rule has always found them.
+    state_.headerReads =
+        static_cast<std::int16_t>(std::min(INT16_MAX, state_.headerReads + deferredHeaderReads_));
+    deferredHeaderReads_ = 0;
     for (;;) {
         disableDataEvents();
         if (state_.headerReads < INT16_MAX) ++state_.headerReads;
@@ -284,8 +291,7 @@ Place Monitor::reader() {
         const SentenceType type = recogniseSentence(values.headerField, session_.monitorMode);
         if (type == SentenceType::None) continue;
         SentenceTail tail = readSentence(type, readField_, values, session_.log);
-        state_.headerReads =
-            static_cast<std::int16_t>(std::min(INT16_MAX, state_.headerReads + tail.extraFields));
+        deferredHeaderReads_ = tail.extraFields;
         pendingHeader_ = std::move(tail.nextHeader);
         return showSentence(con_, session_, type) == AfterShowing::Redraw ? Place::MonitorRedraw
                                                                           : Place::MonitorPassEnd;
