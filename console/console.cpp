@@ -1,6 +1,5 @@
 #include "console/console.h"
 
-#include <poll.h>
 #include <time.h>
 
 #include <cerrno>
@@ -28,7 +27,12 @@ std::chrono::steady_clock::time_point coarseNow() {
 }
 }  // namespace
 
-Console::Console(Display& display, KeySource& keys) : display_(display), keys_(keys) {}
+// The keyboard's token; watches count from 1.
+constexpr int KeyToken = 0;
+
+Console::Console(Display& display, KeySource& keys) : display_(display), keys_(keys) {
+    if (keys_.waitDescriptor() >= 0) readiness_.add(keys_.waitDescriptor(), KeyToken);
+}
 
 void Console::clearScreen() {
     screen_.clearScreen();
@@ -119,10 +123,13 @@ void Console::pollEvents() {
 int Console::addWatch(int fd, std::function<void()> onReadable, std::function<bool()> holdsUnread) {
     int id = nextWatchId_++;
     watches_.push_back(Watch{id, fd, std::move(onReadable), std::move(holdsUnread)});
+    readiness_.add(fd, id);
     return id;
 }
 
 void Console::removeWatch(int id) {
+    for (const Watch& w : watches_)
+        if (w.id == id) readiness_.remove(w.fd);
     std::erase_if(watches_, [id](const Watch& w) { return w.id == id; });
 }
 
@@ -136,39 +143,36 @@ bool Console::takeIn() {
 }
 
 bool Console::pump(int timeoutMs) {
-    const int keyFd = keys_.waitDescriptor();
-    std::vector<pollfd> fds;
-    fds.reserve(watches_.size() + 1);
-    for (const auto& w : watches_) fds.push_back(pollfd{w.fd, POLLIN, 0});
-    if (keyFd >= 0) fds.push_back(pollfd{keyFd, POLLIN, 0});
-
     if (timeoutMs > 0) ++sleeps_;
-    int ready = ::poll(fds.data(), fds.size(), timeoutMs);
-    const bool interrupted = ready < 0 && errno == EINTR;
-    if (ready < 0) ready = 0;
+    const Readiness::Ready ready = readiness_.wait(timeoutMs);
     // The look is now: a pump that slept counts from its waking.
     lastPump_ = coarseNow();
     keysAskedSinceLook_ = false;
     checkInterrupt();
 
-    std::vector<int> readable;
-    for (std::size_t i = 0; i < watches_.size(); ++i)
-        if (fds[i].revents != 0) readable.push_back(watches_[i].id);
-    for (int id : readable) {
+    bool keyReady = false;
+    bool watchReady = false;
+    for (std::size_t i = 0; i < ready.count; ++i) {
+        const int id = ready.tokens[i];
+        if (id == KeyToken) {
+            keyReady = true;
+            continue;
+        }
         // A callback may close its own or another watch.
         for (auto& w : watches_) {
             if (w.id != id) continue;
+            watchReady = true;
             auto onReadable = w.onReadable;
             onReadable();
             break;
         }
     }
     // A resize reaches the terminal library as a signal, whether or not it
-    // cuts the poll short.
+    // cuts the wait short.
     const bool keysReadable =
-        keyFd >= 0 && (fds.back().revents != 0 || interrupted || keys_.mayHoldKeys());
+        keys_.waitDescriptor() >= 0 && (keyReady || ready.interrupted || keys_.mayHoldKeys());
     if (keysReadable) drainKeys();
-    return !readable.empty() || keysReadable;
+    return watchReady || keysReadable;
 }
 
 void Console::waitForInput(std::chrono::milliseconds timeout) {

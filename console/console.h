@@ -14,6 +14,7 @@
 #include "console/events.h"
 #include "console/failure.h"
 #include "console/key.h"
+#include "console/readiness.h"
 #include "console/screen.h"
 
 namespace console {
@@ -89,6 +90,7 @@ class Console {
     FailurePath failures_;
     std::deque<Key> typed_;
     std::vector<Watch> watches_;
+    Readiness readiness_;
     int nextWatchId_ = 1;
     bool idleStreak_ = false;
     std::uint64_t sleeps_ = 0;

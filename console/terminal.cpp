@@ -105,6 +105,9 @@ TerminalDisplay::TerminalDisplay() : signals_(ttyDescriptor()) {
     // middle of every refresh only costs system calls.
     ::typeahead(-1);
     ::curs_set(0);
+    // The cursor is never shown: wherever a refresh leaves it is as good as
+    // anywhere, and putting it back would cost a move and a flush.
+    ::leaveok(stdscr, TRUE);
     if (::has_colors() && ::start_color() == OK) colours_ = COLORS;
     chooseGlyphs();
     struct sigaction resize {};
@@ -177,19 +180,28 @@ void TerminalDisplay::chooseGlyphs() {
     }
 }
 
+// Only the cells that differ from what the terminal shows, from the first to
+// the last of them: the terminal library then compares and sends no more.
 void TerminalDisplay::drawRow(const Screen& screen, int row) {
+    auto& shown = shown_[row - 1];
+    int first = 1;
+    while (first <= Screen::Columns && screen.cellAt(row, first) == shown[first - 1]) ++first;
+    if (first > Screen::Columns) return;
+    int last = Screen::Columns;
+    while (screen.cellAt(row, last) == shown[last - 1]) --last;
     std::array<cchar_t, Screen::Columns> cells{};
-    for (int column = 1; column <= Screen::Columns; ++column) {
+    for (int column = first; column <= last; ++column) {
         const Cell& cell = screen.cellAt(row, column);
         const wchar_t glyph[2] = {glyphs_[cell.character], L'\0'};
-        const CursesColour shown = cursesColour(cell.colour, colours_);
+        const CursesColour colour = cursesColour(cell.colour, colours_);
         const attr_t attributes =
-            (shown.bold ? A_BOLD : A_NORMAL) | (shown.reverse ? A_REVERSE : A_NORMAL);
-        const short pair = colours_ > 0 ? pairFor(shown.foreground, shown.background) : 0;
-        ::setcchar(&cells[column - 1], glyph, attributes, pair, nullptr);
-        shown_[row - 1][column - 1] = cell;
+            (colour.bold ? A_BOLD : A_NORMAL) | (colour.reverse ? A_REVERSE : A_NORMAL);
+        const short pair = colours_ > 0 ? pairFor(colour.foreground, colour.background) : 0;
+        ::setcchar(&cells[column - first], glyph, attributes, pair, nullptr);
+        shown[column - 1] = cell;
     }
-    ::mvwadd_wchnstr(stdscr, row - 1, 0, cells.data(), Screen::Columns);
+    ::mvwadd_wchnstr(stdscr, row - 1, first - 1, cells.data(), last - first + 1);
+    drawn_ = true;
 }
 
 void TerminalDisplay::forgetShown() {
@@ -220,19 +232,10 @@ void TerminalDisplay::present(Screen& screen) {
     if (changed == 0 || tooSmall()) return;
     // A row written again as it was costs the terminal library a refresh
     // for nothing; every pass of the monitor rewrites some.
-    bool drawn = false;
-    for (int row = 1; row <= Screen::Rows && row <= LINES; ++row) {
-        if (!(changed & (1u << (row - 1))) || sameAsShown(screen, row)) continue;
-        drawRow(screen, row);
-        drawn = true;
-    }
-    if (drawn) ::wrefresh(stdscr);
-}
-
-bool TerminalDisplay::sameAsShown(const Screen& screen, int row) const {
-    for (int column = 1; column <= Screen::Columns; ++column)
-        if (screen.cellAt(row, column) != shown_[row - 1][column - 1]) return false;
-    return true;
+    drawn_ = false;
+    for (int row = 1; row <= Screen::Rows && row <= LINES; ++row)
+        if (changed & (1u << (row - 1))) drawRow(screen, row);
+    if (drawn_) ::wrefresh(stdscr);
 }
 
 bool TerminalDisplay::mayHoldKeys() const {

@@ -46,8 +46,6 @@ class TerminalDisplay final : public Display, public KeySource {
     void drawRow(const Screen& screen, int row);
     // What each CP437 byte is shown as on this terminal.
     void chooseGlyphs();
-    // Whether the terminal shows that row of the screen already.
-    bool sameAsShown(const Screen& screen, int row) const;
     void forgetShown();
     short pairFor(short foreground, short background);
     bool tooSmall() const;
@@ -65,6 +63,8 @@ class TerminalDisplay final : public Display, public KeySource {
     std::array<wchar_t, 256> glyphs_{};
     // The cells as last handed to the terminal library.
     std::array<std::array<Cell, Screen::Columns>, Screen::Rows> shown_{};
+    // Whether a present found cells to hand over.
+    bool drawn_ = false;
     KeyDecoder decoder_;
 };
 

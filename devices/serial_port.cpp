@@ -222,9 +222,9 @@ void SerialPort::checkReceiveErrors() {
     }
 }
 
-// What the driver holds is taken in by the console's look at the port
-// (every wait begins with one), so a sentence costs no system call per
-// field and an empty ring none of its own.
+// What the driver holds is taken in when the console looks at the port, as
+// every wait does, so a sentence costs no system call per field and an
+// empty ring none of its own.
 int SerialPort::nextCharacter() {
     if (!ring_.empty()) return ring_.front();
     const auto deadline = Clock::now() + SilenceLimit;
