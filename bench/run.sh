@@ -16,12 +16,18 @@ trap 'rm -rf "$OUT"' EXIT
     --benchmark_out="$OUT/bench.json" --benchmark_out_format=json >"$OUT/stdout"
 "$HERE/idle_cpu.sh" "$BUILD" >"$OUT/idle.tsv"
 mkdir "$OUT/latency"
-TERNO_BENCH_DIR="$OUT/latency" python3 "$HERE/latency.py" "$BUILD/terno" >"$OUT/latency.tsv"
+TERNO_BENCH_DIR="$OUT/latency" python3 -B "$HERE/latency.py" "$BUILD/terno" >"$OUT/latency.tsv"
+# A minute in each monitor mode of a real receiver's log at 4800 baud, in a
+# directory with a library as a user's would be.
+mkdir "$OUT/live"
+"$BUILD/terno-sim" library "$OUT/live/GPSWPT.DAT" >/dev/null
+TERNO_BENCH_DIR="$OUT/live" python3 -B "$HERE/live_receiver.py" "$BUILD/terno" \
+    "$HERE/../data/nmea/ublox-neo-m9n-nmea.log" 60 >"$OUT/live.tsv"
 
-python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" <<'PY'
+python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" <<'PY'
 import json, statistics, sys
 
-bench, stdout, idle, latency = sys.argv[1:]
+bench, stdout, idle, latency, live = sys.argv[1:]
 rows = []
 runs = {}
 for b in json.load(open(bench))["benchmarks"]:
@@ -46,7 +52,7 @@ for line in open(stdout):
     if line.startswith("peak_memory"):
         _, kb, unit = line.split()
         rows.append(("peak_memory_bench", float(kb), unit))
-for path in (idle, latency):
+for path in (idle, latency, live):
     for line in open(path):
         name, figure, unit = line.rstrip("\n").split("\t")
         rows.append((name, float(figure), unit))
@@ -56,6 +62,12 @@ TARGETS = [
     ("idle_cpu_", "% of one core", lambda v: v < 0.5, "< 0.5"),
     ("latency_median", "ms", lambda v: v < 2, "< 2"),
     ("latency_p99", "ms", lambda v: v < 10, "< 10"),
+    ("latency_burst_p99", "ms", lambda v: v < 10, "< 10"),
+    ("latency_burst_per_sentence_p99", "ms", lambda v: v < 10, "< 10"),
+    ("latency_after_f10_p99", "ms", lambda v: v < 10, "< 10"),
+    ("live_receiver_cpu", "% of one core", lambda v: v <= 0.1, "<= 0.1"),
+    ("live_receiver_cpu_navigation", "% of one core", lambda v: v <= 0.1, "<= 0.1"),
+    ("live_receiver_cpu_gps", "% of one core", lambda v: v <= 0.1, "<= 0.1"),
     ("monitor_navigation", "sentences/s, best", lambda v: v >= 100000, ">= 100000"),
     ("monitor_gps", "sentences/s, best", lambda v: v >= 100000, ">= 100000"),
     ("terminal_bytes", "bytes/sentence", lambda v: v < 200, "< 200"),
@@ -72,13 +84,17 @@ def target_of(name, unit):
 
 
 missed = 0
-print(f"{'benchmark':<26} {'figure':>12}  {'unit':<18} {'target':>10}")
+print(f"{'benchmark':<30} {'figure':>12}  {'unit':<18} {'target':>10}")
 for name, figure, unit in rows:
     target, verdict = target_of(name, unit), ""
     if target and not target[0](figure):
         verdict = "  MISSED"
         missed += 1
     shown = f"{figure:.2f}" if figure < 100 else f"{figure:.0f}"
-    print(f"{name:<26} {shown:>12}  {unit:<18} {target[1] if target else '':>10}{verdict}")
+    # The live receiver's CPU is taken in nanoseconds against a target of a
+    # tenth of a percent: a third decimal shows which side of it it is.
+    if name.startswith("live_receiver_cpu"):
+        shown = f"{figure:.3f}"
+    print(f"{name:<30} {shown:>12}  {unit:<18} {target[1] if target else '':>10}{verdict}")
 sys.exit(1 if missed else 0)
 PY
