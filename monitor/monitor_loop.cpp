@@ -259,8 +259,8 @@ Place Monitor::wait() {
     auto& events = con_.events();
     const EventSource source = dataSource(session_);
     dataArrived_ = false;
-    events.setEventHandler(source, [this, &events, source] {
-        events.disableEvent(source);
+    events.setEventHandler(source, [this] {
+        con_.events().disableEvent(dataSource(session_));
         dataArrived_ = true;
     });
     for (;;) {

@@ -29,19 +29,27 @@ std::string SatellitesInView::note(const std::string& talker, const std::string&
     if (counts_.size() == MostCounts) counts_.erase(counts_.begin());
     counts_.push_back(Count{talker, signal, count});
 
-    // Each talker's largest count, in the order the talkers were last heard.
-    std::vector<const Count*> largest;
-    for (const Count& c : counts_) {
-        auto it = std::find_if(largest.begin(), largest.end(),
-                               [&](const Count* l) { return l->talker == c.talker; });
-        if (it == largest.end())
-            largest.push_back(&c);
-        else if (numberOf(c.text) > numberOf((*it)->text))
-            *it = &c;
-    }
-    if (largest.size() == 1) return largest.front()->text;
+    // Each talker's largest count: the one of its counts that no other of
+    // its counts beats, earlier ones winning ties.
+    const auto largestOfItsTalker = [this](std::size_t i) {
+        for (std::size_t j = 0; j < counts_.size(); ++j) {
+            if (j == i || counts_[j].talker != counts_[i].talker) continue;
+            const int other = numberOf(counts_[j].text);
+            const int mine = numberOf(counts_[i].text);
+            if (other > mine || (other == mine && j < i)) return false;
+        }
+        return true;
+    };
+    std::size_t talkers = 0;
+    std::size_t single = 0;
     int sum = 0;
-    for (const Count* c : largest) sum += numberOf(c->text);
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+        if (!largestOfItsTalker(i)) continue;
+        ++talkers;
+        single = i;
+        sum += numberOf(counts_[i].text);
+    }
+    if (talkers == 1) return counts_[single].text;
     char text[16];
     std::snprintf(text, sizeof text, "%02d", sum);
     return text;
