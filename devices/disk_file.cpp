@@ -11,6 +11,7 @@
 
 #include "console/failure.h"
 #include "devices/file_names.h"
+#include "devices/safe_replace.h"
 #include "devices/write_all.h"
 
 namespace devices {
@@ -22,6 +23,32 @@ constexpr std::size_t BufferSize = 64 * 1024;
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+console::Failure notRegular(const std::string& operation, const std::string& shownName) {
+    return console::Failure(operation, shownName + " is not a regular file");
+}
+
+// A FIFO or a device under the file's name would hold open(2) until a peer
+// came, with the keyboard dead meanwhile: the open never waits, and only a
+// regular file is kept. The look before the open spares a device the open's
+// side effects; the look after it catches a swap in between.
+UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::string& operation,
+                     const std::string& shownName) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw notRegular(operation, shownName);
+    int fd;
+    do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) throw console::Failure::fromErrno(operation, errno);
+    UniqueFd file(fd);
+    if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno);
+    if (!S_ISREG(st.st_mode)) throw notRegular(operation, shownName);
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+        throw console::Failure::fromErrno(operation, errno);
+    return file;
 }
 
 }  // namespace
@@ -38,23 +65,14 @@ DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& na
         openReplacement(directory, name, existing);
         return;
     }
-    int fd;
     if (direction == Direction::Input) {
         if (existing.empty()) throw console::Failure::fromErrno(operation, ENOENT);
-        do fd = ::open(existing.front().c_str(), O_RDONLY | O_CLOEXEC);
-        while (fd < 0 && errno == EINTR);
+        fd_ = openRegular(existing.front(), O_RDONLY, operation, this->name());
+        input_.resize(BufferSize);
     } else {
         const auto path = existing.empty() ? directory / name : existing.front();
-        do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        while (fd < 0 && errno == EINTR);
+        fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, operation, this->name());
     }
-    if (fd < 0) throw console::Failure::fromErrno(operation, errno);
-    fd_ = UniqueFd(fd);
-
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno);
-    if (S_ISDIR(st.st_mode)) throw console::Failure::fromErrno(operation, EISDIR);
-    if (direction == Direction::Input) input_.resize(BufferSize);
 }
 
 DiskFile::~DiskFile() {
@@ -63,41 +81,9 @@ DiskFile::~DiskFile() {
 
 void DiskFile::openReplacement(const std::filesystem::path& directory, const std::string& name,
                                const std::vector<std::filesystem::path>& existing) {
-    const std::string operation = "open " + this->name();
-    destination_ = existing.empty() ? directory / name : existing.front();
-    // A file reached through a symbolic link is replaced where it really
-    // lies, and the link stays.
-    std::error_code linkError;
-    if (std::filesystem::is_symlink(destination_, linkError)) {
-        auto target = std::filesystem::canonical(destination_, linkError);
-        if (!linkError) destination_ = std::move(target);
-    }
-    struct stat old {};
-    const bool keepMode = !existing.empty() && ::stat(destination_.c_str(), &old) == 0;
-    if (keepMode && S_ISDIR(old.st_mode)) throw console::Failure::fromErrno(operation, EISDIR);
-
-    // A name of our own beside the file, so that the rename stays on its disk.
-    static unsigned serial = 0;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary_ = destination_.parent_path() / ("." + name + "." + std::to_string(::getpid()) +
-                                                   "." + std::to_string(++serial) + ".tmp");
-        do fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        const int error = errno;
-        temporary_.clear();
-        throw console::Failure::fromErrno(operation, error);
-    }
-    fd_ = UniqueFd(fd);
-    // The replacement may be read by whoever could read the old file.
-    if (keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) {
-        const int error = errno;
-        discardReplacement();
-        throw console::Failure::fromErrno(operation, error);
-    }
+    replacement_ = std::make_unique<SafeReplace>(
+        directory, name, existing.empty() ? std::filesystem::path() : existing.front(),
+        "open " + this->name(), fd_);
 }
 
 int DiskFile::peek() {
@@ -150,27 +136,18 @@ void DiskFile::commitReplacement() {
     }
     try {
         flush();
-        if (::fsync(fd_.get()) != 0) throw console::Failure::fromErrno("write " + name(), errno);
-        if (fd_.close() != 0) throw console::Failure::fromErrno("close " + name(), errno);
-        if (::rename(temporary_.c_str(), destination_.c_str()) != 0)
-            throw console::Failure::fromErrno("write " + name(), errno);
+        replacement_->commit(fd_, name());
     } catch (const console::Failure&) {
         discardReplacement();
         throw;
     }
-    temporary_.clear();
-    // The rename is done and the new file in place: a directory that cannot
-    // be synced (some file systems refuse) changes nothing the user can act on.
-    UniqueFd directory(
-        ::open(destination_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.valid()) ::fsync(directory.get());
+    replacement_.reset();
 }
 
 void DiskFile::discardReplacement() {
-    if (temporary_.empty()) return;
-    fd_.close();
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
+    if (!replacement_) return;
+    replacement_->discard(fd_);
+    replacement_.reset();
 }
 
 }  // namespace devices

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "devices/unique_fd.h"
 
 namespace devices {
+
+class SafeReplace;
 
 class DiskFile : public Target, private ByteSource {
   public:
@@ -47,10 +50,9 @@ class DiskFile : public Target, private ByteSource {
     std::size_t filled_ = 0;
     std::string output_;
     bool writeFailed_ = false;
-    // The file a replacement goes to, and the temporary it is written in
-    // until then (empty once renamed or removed).
-    std::filesystem::path destination_;
-    std::filesystem::path temporary_;
+    // The temporary a replacement is written in until it takes the file's
+    // place (null once it has, or has been removed).
+    std::unique_ptr<SafeReplace> replacement_;
 };
 
 }  // namespace devices

@@ -33,8 +33,13 @@ class Reader {
   private:
     bool atEnd(int c) const { return c == EndOfData || (file_ && c == CtrlZ); }
 
+    // Blanks count like the field's other characters: a line of nothing
+    // but blanks must not hold one read forever either.
     void skipSpaces() {
-        while (source_.peek() == Space) source_.take();
+        while (source_.peek() == Space) {
+            source_.take();
+            count();
+        }
     }
 
     // Every character of a field counts against its limit, the dropped ones

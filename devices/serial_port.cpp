@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -55,6 +57,33 @@ milliseconds until(Clock::time_point deadline) {
 }
 
 std::uint64_t taken = 0;
+
+// The terminal behind `fd` by its real device: /dev/tty names whichever
+// terminal controls the process, and its own number says nothing of which.
+std::optional<dev_t> terminalDevice(int fd) {
+    if (!::isatty(fd)) return std::nullopt;
+    unsigned int device = 0;
+    if (::ioctl(fd, TIOCGDEV, &device) == 0) return device;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return st.st_rdev;
+}
+
+// Whether `fd` is the terminal the program's keyboard and screen are on:
+// taking it as a receiver would leave the user no way to reach the program.
+bool isOwnTerminal(int fd) {
+    const auto device = terminalDevice(fd);
+    if (!device) return false;
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (terminalDevice(stream) == device) return true;
+    int controlling;
+    do controlling = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    while (controlling < 0 && errno == EINTR);
+    if (controlling < 0) return false;
+    const bool same = terminalDevice(controlling) == device;
+    ::close(controlling);
+    return same;
+}
 
 }  // namespace
 
@@ -102,6 +131,12 @@ void SerialPort::open(const std::string& path) {
     if (fd_ < 0) {
         if (errno == EBUSY) throw console::Failure(operation, "port in use by another program");
         throw console::Failure::fromErrno(operation, errno);
+    }
+    // Refused before the lock and the line settings touch it; closed without
+    // the release's output flush, which would drop what the screen has sent.
+    if (isOwnTerminal(fd_)) {
+        ::close(std::exchange(fd_, -1));
+        throw console::Failure(operation, "this is TERNO's own terminal");
     }
     int locked;
     do locked = ::flock(fd_, LOCK_EX | LOCK_NB);

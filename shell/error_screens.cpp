@@ -51,12 +51,15 @@ void waitForEsc(console::Console& con) {
     }
 }
 
+// The system's reason goes under the advice: a port that is missing, held
+// by another program or the program's own terminal each asks for another fix.
 console::Recovery serialOpenRecovery(Program& p) {
-    return [&p](const console::Failure&) {
+    return [&p](const console::Failure& failure) {
         drawErrorScreen(p, true, "Esc to Previous Screen",
                         {{11, 21, "The attempt to open " + p.shell.serialPortName + " failed."},
                          {12, 21, "Make sure the correct COM port was"},
-                         {13, 21, "selected and the serial cable is connected."}});
+                         {13, 21, "selected and the serial cable is connected."},
+                         {15, 21, fitted(failure.reason() + ".")}});
         waitForEsc(p.con);
         if (p.shell.serialReturnPoint == SerialReturnPoint::UploadPortScreen)
             return Place::UploadPortScreen;
@@ -91,11 +94,15 @@ console::Recovery missingLibraryRecovery(Program& p) {
 
 console::Recovery writeProtectRecovery(Program& p) {
     return [&p](const console::Failure& failure) {
-        // A library that ends early is no matter of write protection.
+        // A library that ends early or is open in another editor is no matter of
+        // write protection.
         if (auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure))
             drawErrorScreen(
                 p, false, "Esc to Main Menu",
                 {{11, 21, shortLibrary->summary()}, {12, 21, "The file was left as it is."}});
+        else if (auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure))
+            drawErrorScreen(p, false, "Esc to Main Menu",
+                            {{11, 21, inUse->summary()}, {12, 21, "The file was left as it is."}});
         else
             drawErrorScreen(p, false, "Esc to Main Menu",
                             {{11, 21, "Write protect error detected."},

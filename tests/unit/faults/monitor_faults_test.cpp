@@ -11,10 +11,10 @@
 #include <string>
 
 #include "shell/program.h"
-#include "support/sleeping_keys.h"
 #include "support/driven_keys.h"
 #include "support/monitor_fixture.h"
 #include "support/open_counter.h"
+#include "support/sleeping_keys.h"
 #include "support/temp_dir.h"
 
 namespace {

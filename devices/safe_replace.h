@@ -1,0 +1,50 @@
+// Putting new contents in a file's place without ever losing the old ones:
+// written beside it and renamed over it, keeping its owner, group and mode,
+// or, where the saver cannot give it those, written into it in place while
+// a copy of the old contents waits beside it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "devices/unique_fd.h"
+
+namespace devices {
+
+class SafeReplace {
+  public:
+    // Makes the temporary for `file` ("gpswpt.dat", the name the temporary
+    // is named after) in `directory`; `existing` is the file found there,
+    // empty when there is none. Refuses a file that may not be written and
+    // removes what killed saves of the same file left. Failures are those
+    // of `operation` ("open GPSWPT.DAT"); `written` gets the descriptor that
+    // the new contents go to.
+    SafeReplace(const std::filesystem::path& directory, const std::string& file,
+                const std::filesystem::path& existing, const std::string& operation,
+                UniqueFd& written);
+    // An uncommitted replacement is removed; the old file stays.
+    ~SafeReplace();
+    SafeReplace(const SafeReplace&) = delete;
+    SafeReplace& operator=(const SafeReplace&) = delete;
+
+    // Syncs what `written` holds and puts it in the file's place, closing
+    // it; failures are those of "write NAME" and "close NAME" for `name`.
+    // On a failure the old file is as it was.
+    void commit(UniqueFd& written, const std::string& name);
+    // Closes `written` and removes the temporary.
+    void discard(UniqueFd& written);
+
+  private:
+    void writeInPlace(int written, const std::string& name);
+    std::filesystem::path sibling(const std::string& suffix);
+
+    std::string file_;
+    // The file the new contents go to: a link's target, not the link.
+    std::filesystem::path destination_;
+    std::filesystem::path temporary_;
+    bool replacesOldFile_ = false;
+    // The old file's owner or group could not be given to the temporary.
+    bool inPlace_ = false;
+};
+
+}  // namespace devices
