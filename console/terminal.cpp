@@ -1,6 +1,7 @@
 #include "console/terminal.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/interrupt.h"
 #include "console/terminal_colours.h"
 #include "console/terminal_text.h"
 
@@ -64,6 +66,15 @@ extern "C" void onResize(int signal, siginfo_t* info, void* context) {
     } else if (libraryResize.sa_handler != SIG_DFL && libraryResize.sa_handler != SIG_IGN) {
         libraryResize.sa_handler(signal);
     }
+}
+
+// Whether the terminal has gone: its far side closed (a pseudo-terminal's
+// master) or the line hung up. Such a terminal reads end of input for ever
+// and wakes every wait at once, and if the program is in a session of its
+// own no SIGHUP comes to say so.
+bool terminalGone() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 // What ends the full-screen look when endwin() cannot be called: plain
@@ -248,7 +259,9 @@ std::optional<Key> TerminalDisplay::nextKey() {
     resizePending = 0;
     wint_t input = 0;
     int got;
+    bool any = false;
     while ((got = ::wget_wch(stdscr, &input)) != ERR) {
+        any = true;
         if (got == KEY_CODE_YES && input == KEY_RESIZE) {
             // The terminal may have reflowed or cleared what it showed.
             ::clearok(curscr, TRUE);
@@ -258,6 +271,12 @@ std::optional<Key> TerminalDisplay::nextKey() {
         } else {
             decoder_.feedCharacter(static_cast<char32_t>(input));
         }
+    }
+    // Asked and given nothing: that is how end of input looks, so only then
+    // is it worth a look at the line. The program ends as on a hang-up.
+    if (!any && terminalGone()) {
+        int none = 0;
+        pendingSignal().compare_exchange_strong(none, SIGHUP);
     }
     decoder_.endOfBatch();
     return decoder_.next();

@@ -66,6 +66,8 @@ TerminalSignals::TerminalSignals(int ttyFd) {
         install(Termination[i], onTermination, SA_RESTART, previousTermination_[i]);
     for (std::size_t i = 0; i < Crash.size(); ++i)
         install(Crash[i], onCrash, SA_RESETHAND, previousCrash_[i]);
+    // A broken pipe is then EPIPE from the write, which the printer reports.
+    install(SIGPIPE, SIG_IGN, 0, previousPipe_);
 }
 
 TerminalSignals::~TerminalSignals() {
@@ -74,6 +76,7 @@ TerminalSignals::~TerminalSignals() {
         ::sigaction(Termination[i], &previousTermination_[i], nullptr);
     for (std::size_t i = 0; i < Crash.size(); ++i)
         ::sigaction(Crash[i], &previousCrash_[i], nullptr);
+    ::sigaction(SIGPIPE, &previousPipe_, nullptr);
 }
 
 void TerminalSignals::armCrashRestore(std::string_view leaveSequence) {

@@ -1,6 +1,7 @@
 // The signals of a full-screen session: termination signals only raise
 // console::pendingSignal(), so the terminal is restored by unwinding; a
-// crash restores the terminal itself and then dies of its signal.
+// crash restores the terminal itself and then dies of its signal; SIGPIPE
+// is ignored, so that a printer pipe whose reader has gone fails the write.
 #pragma once
 
 #include <signal.h>
@@ -36,6 +37,7 @@ class TerminalSignals {
 
     std::array<struct sigaction, Termination.size()> previousTermination_{};
     std::array<struct sigaction, Crash.size()> previousCrash_{};
+    struct sigaction previousPipe_ {};
 };
 
 }  // namespace console

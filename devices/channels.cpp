@@ -57,7 +57,7 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
     } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
         if (direction == Direction::Input)
             throw console::Failure("open " + printer->port, "a printer is output only");
-        bound = std::make_unique<PrinterPort>(printer->port, map_.pathOf(printer->port));
+        bound = std::make_unique<PrinterPort>(con_, printer->port, map_.pathOf(printer->port));
     } else {
         bound = std::make_unique<DiskFile>(map_.directory, std::get<FileTarget>(description).name,
                                            direction);

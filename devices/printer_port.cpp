@@ -3,15 +3,17 @@
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <linux/major.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
 #include "console/failure.h"
-#include "devices/write_all.h"
+#include "console/interrupt.h"
 
 namespace devices {
 
@@ -25,13 +27,19 @@ bool liesUnderDev(const std::string& path) {
     return part != full.end() && ++part != full.end() && *part == "dev";
 }
 
+// Each turn of a wait for the printer: the console's wait, then one on the
+// printer itself; either ends early when there is something to do.
+constexpr auto ConsoleSlice = std::chrono::milliseconds(20);
+constexpr int PrinterSliceMs = 20;
+
 }  // namespace
 
-PrinterPort::PrinterPort(const std::string& port, const std::string& path)
-    : Target(port, Direction::Output) {
+PrinterPort::PrinterPort(console::Console& con, const std::string& port, const std::string& path)
+    : Target(port, Direction::Output), con_(con) {
     const std::string operation = "open " + port;
-    // O_NONBLOCK only for the open itself: a FIFO without a reader or a
-    // terminal without carrier would otherwise hold the program there.
+    // Non-blocking: a FIFO without a reader or a terminal without carrier
+    // would hold the open, and a printer that stops taking data would hold
+    // a write, where neither a key nor a signal could reach the program.
     int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
     if (!liesUnderDev(path)) flags |= O_CREAT;
     int fd;
@@ -45,9 +53,6 @@ PrinterPort::PrinterPort(const std::string& port, const std::string& path)
     // A parallel port reports an offline or paperless printer as an error
     // instead of waiting for it forever.
     if (S_ISCHR(st.st_mode) && major(st.st_rdev) == LP_MAJOR && ::ioctl(fd, LPABORT, 1) != 0)
-        throw console::Failure::fromErrno(operation, errno);
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
         throw console::Failure::fromErrno(operation, errno);
 }
 
@@ -70,7 +75,40 @@ void PrinterPort::write(std::string_view bytes) {
         }
         paper += c;
     }
-    writeAll(fd_.get(), paper, "write " + name());
+    writePaper(paper);
+}
+
+void PrinterPort::writePaper(std::string_view bytes) {
+    auto lastTaken = std::chrono::steady_clock::now();
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_.get(), bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            lastTaken = std::chrono::steady_clock::now();
+        } else if (n < 0 && errno == EINTR) {
+            console::checkInterrupt();
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (std::chrono::steady_clock::now() - lastTaken >= StallLimit)
+                throw console::Failure(
+                    "write " + name(),
+                    "Not accepting data for " + std::to_string(StallLimit.count()) + " seconds");
+            awaitRoom();
+        } else {
+            // A write that takes nothing and reports nothing would repeat forever.
+            throw console::Failure::fromErrno("write " + name(), n < 0 ? errno : EIO);
+        }
+    }
+}
+
+void PrinterPort::awaitRoom() {
+    // Keys typed meanwhile wait for the caller, which reads them between
+    // lines as it always does.
+    con_.waitForInput(ConsoleSlice);
+    console::checkInterrupt();
+    pollfd printer{fd_.get(), POLLOUT, 0};
+    // A signal cuts this short (poll is never restarted) and is seen here.
+    ::poll(&printer, 1, PrinterSliceMs);
+    console::checkInterrupt();
 }
 
 void PrinterPort::close() {

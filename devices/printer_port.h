@@ -1,9 +1,14 @@
 // A printer port behind a channel: a printer device, or a regular file that
-// fills like paper. Lines are 80 wide and end in CR LF.
+// fills like paper. Lines are 80 wide and end in CR LF. A printer that takes
+// nothing never holds the program: its writes wait with keys and signals
+// live, and give up after a while.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <string_view>
 
+#include "console/console.h"
 #include "devices/target.h"
 #include "devices/unique_fd.h"
 
@@ -13,7 +18,12 @@ class PrinterPort : public Target {
   public:
     static constexpr int LineWidth = 80;
 
-    PrinterPort(const std::string& port, const std::string& path);
+    // How long a printer may take nothing before the write fails.
+    static constexpr std::chrono::seconds StallLimit{10};
+
+    // While the printer takes nothing, `con` keeps the keyboard and the
+    // serial ports live.
+    PrinterPort(console::Console& con, const std::string& port, const std::string& path);
 
     // A printer is opened for output only; reading it fails.
     std::string readField() override;
@@ -23,6 +33,12 @@ class PrinterPort : public Target {
     void close() override;
 
   private:
+    // Every byte, going on after short writes and waiting while the printer is full.
+    void writePaper(std::string_view bytes);
+    // Until the printer may take more, or a short while has passed.
+    void awaitRoom();
+
+    console::Console& con_;
     UniqueFd fd_;
     int column_ = 0;
 };
