@@ -103,6 +103,9 @@ void drawFailureScreen(console::Console& con, const console::Failure& failure) {
     if (auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure)) {
         drawMessage(con, 11, shortLibrary->summary());
         drawMessage(con, 12, "The file was left as it is.");
+    } else if (auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure)) {
+        drawMessage(con, 11, inUse->summary());
+        drawMessage(con, 12, "The file was left as it is.");
     } else {
         drawMessage(con, 11, "The attempt to " + failure.operation() + " failed.");
         drawMessage(con, 12, failure.reason() + ".");

@@ -1,9 +1,18 @@
 #include "library/library_editor.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <system_error>
 
+#include "devices/file_names.h"
+#include "devices/unique_fd.h"
 #include "library/cursor_columns.h"
 #include "library/editor_screen.h"
 #include "library/library_file.h"
@@ -32,15 +41,64 @@ char upper(char typed) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
 }
 
+// Held while an editor has the library open, so that a second editor, of
+// this program or of another, is turned away. Readers take no lock. A save
+// that renames a new file into the library's place moves the lock onto it.
+class LibraryLock {
+  public:
+    LibraryLock(const devices::Channels& channels, std::string_view fileName)
+        : directory_(channels.deviceMap().directory), fileName_(fileName) {
+        devices::UniqueFd fd = openLibrary();
+        // A library that cannot be opened fails its load, with its own screen.
+        if (!fd.valid()) return;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+            held_ = std::move(fd);
+        } else if (errno == EWOULDBLOCK) {
+            std::string name = fileName_;
+            for (char& c : name) c = upper(c);
+            throw LibraryInUse(name);
+        }
+    }
+
+    void followSave() {
+        devices::UniqueFd fd = openLibrary();
+        struct stat now {
+        }, locked{};
+        if (!fd.valid() || ::fstat(fd.get(), &now) != 0) return;
+        if (held_.valid() && ::fstat(held_.get(), &locked) == 0 && now.st_ino == locked.st_ino &&
+            now.st_dev == locked.st_dev)
+            return;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) held_ = std::move(fd);
+    }
+
+  private:
+    devices::UniqueFd openLibrary() const {
+        std::error_code error;
+        const auto found = devices::filesNamed(directory_, fileName_, error);
+        if (error || found.empty()) return {};
+        // Never waits on whatever stands under the library's name.
+        return devices::UniqueFd(::open(found.front().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+
+    std::filesystem::path directory_;
+    std::string fileName_;
+    devices::UniqueFd held_;
+};
+
 class Editor {
   public:
     Editor(console::Console& con, devices::Channels& channels, WaypointTable& table,
            const EditorStyle& style)
-        : con_(con), channels_(channels), table_(table), style_(style) {}
+        : con_(con),
+          channels_(channels),
+          table_(table),
+          style_(style),
+          lock_(channels, style.fileName) {}
 
     void run() {
         drawEditorScreen(con_, style_);
         loadLibrary(channels_, table_, style_.fileName);
+        saved_ = table_;
         for (;;) {
             drawEditRow(con_, style_, entry());
             eraseMarker(con_, style_, cursorColumn_ - 1);
@@ -63,7 +121,10 @@ class Editor {
     bool handle(console::Key key) {
         // F1 and F2 are also offered to the later groups, which ignore them.
         if (key == keys::F1) toggleHelp();
-        if (key == keys::F2) saveLibrary(channels_, table_, style_.fileName);
+        if (key == keys::F2) {
+            save();
+            lock_.followSave();
+        }
         if (auto next = waypointAfter(key, currentWaypoint_)) {
             currentWaypoint_ = *next;
             moveTo(LatitudeColumn);
@@ -145,10 +206,18 @@ class Editor {
         editorHelpHidden_ = !editorHelpHidden_;
     }
 
+    // What was loaded or last saved is on disk already: writing it again
+    // could only put it back over a change made meanwhile by another tool.
+    void save() {
+        if (table_ == saved_) return;
+        saveLibrary(channels_, table_, style_.fileName);
+        saved_ = table_;
+    }
+
     void leave() {
         con_.setColour(style_.leavingForeground, style_.background);
         con_.setCursor(style_.leavingRow, style_.leavingColumn);
-        saveLibrary(channels_, table_, style_.fileName);
+        save();
         channels_.closeAllChannels();
         if (style_.clearOnLeaving) con_.clearScreen();
         channels_.removeScratchFile();
@@ -158,6 +227,9 @@ class Editor {
     devices::Channels& channels_;
     WaypointTable& table_;
     const EditorStyle& style_;
+    LibraryLock lock_;
+    // The table as the library on disk holds it.
+    WaypointTable saved_;
     int currentWaypoint_ = 1;
     int cursorColumn_ = LatitudeColumn;
     bool editorHelpHidden_ = false;

@@ -28,6 +28,14 @@ std::string ShortLibrary::summary() const {
     return fileName_ + " " + reason() + ".";
 }
 
+LibraryInUse::LibraryInUse(std::string fileName)
+    : console::Failure("edit " + fileName, "is being edited elsewhere"),
+      fileName_(std::move(fileName)) {}
+
+std::string LibraryInUse::summary() const {
+    return fileName_ + " " + reason() + ".";
+}
+
 void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_view fileName) {
     channels.closeChannel(Channel);
     channels.openChannel(Channel, fileName, devices::Direction::Input);

@@ -28,6 +28,20 @@ class ShortLibrary : public console::Failure {
     int records_;
 };
 
+// A library that another editor, of this program or another, has open. The
+// second editor goes back and leaves the file as it is.
+class LibraryInUse : public console::Failure {
+  public:
+    // `fileName` as messages name it ("GPSWPT.DAT").
+    explicit LibraryInUse(std::string fileName);
+
+    // "GPSWPT.DAT is being edited elsewhere."
+    std::string summary() const;
+
+  private:
+    std::string fileName_;
+};
+
 // Reads records 1 to 500 of `fileName` ("gpswpt.dat") on channel #1, then
 // closes every channel. What follows the 500th record is never read.
 void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_view fileName);

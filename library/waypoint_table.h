@@ -29,6 +29,8 @@ class WaypointTable {
     WaypointEntry& operator[](int index) { return entries_.at(index - 1); }
     const WaypointEntry& operator[](int index) const { return entries_.at(index - 1); }
 
+    bool operator==(const WaypointTable&) const = default;
+
   private:
     std::array<WaypointEntry, Size> entries_;
 };

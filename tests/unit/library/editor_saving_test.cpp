@@ -46,8 +46,9 @@ TEST_F(EditorSaving, F2SavesEachTimeAndLeavesTheScreenAndTheWaypoint) {
         first = inodeOf(dir / "GPSWPT.DAT");
         shown = rows(screen());
     });
+    // Nothing changed since the last save: the file is left as it is.
     keys.press(keys::F2).then([&] {
-        EXPECT_NE(inodeOf(dir / "GPSWPT.DAT"), first);
+        EXPECT_EQ(inodeOf(dir / "GPSWPT.DAT"), first);
         EXPECT_EQ(rows(screen()), shown);
     });
     EXPECT_FALSE(edit());
@@ -59,16 +60,27 @@ TEST_F(EditorSaving, F2SavesEachTimeAndLeavesTheScreenAndTheWaypoint) {
     EXPECT_TRUE(dir.holds("GPTST.DAT"));
 }
 
-TEST_F(EditorSaving, EscRightAfterTheStartRewritesTheFileUnchanged) {
+// An idle editor's Esc must not put the old library back over another
+// tool's change: what was loaded is not written again.
+TEST_F(EditorSaving, EscRightAfterTheStartLeavesTheFileAsItIs) {
     const ino_t before = inodeOf(dir / "GPSWPT.DAT");
     keys.press(keys::Esc);
     EXPECT_TRUE(edit());
-    EXPECT_NE(inodeOf(dir / "GPSWPT.DAT"), before);
+    EXPECT_EQ(inodeOf(dir / "GPSWPT.DAT"), before);
     EXPECT_EQ(contents(dir / "GPSWPT.DAT"), createdLibrary());
     EXPECT_FALSE(dir.holds("GPTST.DAT"));
     EXPECT_EQ(screen().cursorRow(), 11);
     EXPECT_EQ(screen().cursorColumn(), 11);
     EXPECT_EQ(screen().colour(), (Colour{14, 9}));
+}
+
+TEST_F(EditorSaving, AnIdleEditorKeepsAChangeMadeMeanwhile) {
+    std::string changed = createdLibrary();
+    changed.replace(0, 45, recordLine(1, "4917.160N"));
+    keys.then([&] { dir.write("GPSWPT.DAT", changed); });
+    for (const console::Key save : {keys::F2, keys::Esc}) keys.press(save);
+    EXPECT_TRUE(edit());
+    EXPECT_EQ(contents(dir / "GPSWPT.DAT"), changed);
 }
 
 TEST_F(EditorSaving, EscWritesTheEditsInTheFileFormat) {

@@ -1,0 +1,73 @@
+// A library that nobody may write, in a directory that takes new files:
+// the editor's save is refused as a write in place would be, and the
+// library stays byte for byte with its mode.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "create_utility/creation_utility.h"
+#include "support/program_fixture.h"
+#include "unit/library/library_test_support.h"
+
+namespace {
+
+using library_tests::contents;
+using library_tests::recordLine;
+namespace keys = console::keys;
+
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+struct ReadOnlyLibrary : testing_support::ProgramFixture {
+    const std::string old = recordLine(1, "4917.160N", "12310.640W", "OLD") +
+                            library_tests::createdLibrary().substr(45);
+
+    void protect(const std::string& name) {
+        dir.write(name, old);
+        ::chmod((dir / name).c_str(), 0444);
+    }
+};
+
+TEST_F(ReadOnlyLibrary, TernosEditorShowsTheWriteProtectScreen) {
+    for (const console::Key save : {keys::Esc, keys::F2}) {
+        SCOPED_TRACE(save == keys::Esc ? "Esc" : "F2");
+        protect("GPSWPT.DAT");
+        keys = console::ScriptedKeys();
+        keys.press(keys::Down).press(keys::Enter).type("12");
+        keys.press(save).then([&] {
+            EXPECT_EQ(textAt(11, 21, 29), "Write protect error detected.");
+            EXPECT_EQ(textAt(12, 21, 45), "Please defeat write protection and try again.");
+        });
+        keys.press(keys::Esc).idle();
+        EXPECT_FALSE(run());
+        EXPECT_EQ(textAt(9, 35, 13), " Monitor GPS ");
+        EXPECT_TRUE(contents(dir / "GPSWPT.DAT") == old) << "the library was changed";
+        EXPECT_EQ(modeOf(dir / "GPSWPT.DAT"), 0444u);
+        EXPECT_EQ(testing_support::fileNames(dir.path()),
+                  (std::vector<std::string>{"GPSWPT.DAT", "gptst.dat"}));
+        std::filesystem::remove(dir / "GPSWPT.DAT");
+    }
+}
+
+TEST_F(ReadOnlyLibrary, TernoCreatesEditorNamesTheRefusedSave) {
+    protect("GPSBAK.DAT");
+    keys.type("12").press(keys::Esc).then([&] {
+        EXPECT_EQ(textAt(11, 10, 38), "The attempt to open GPSBAK.DAT failed.");
+        EXPECT_EQ(textAt(12, 10, 18), "Permission denied.");
+    });
+    keys.press(keys::Esc);
+    program = std::make_unique<shell::Program>(display, keys, map);
+    create_utility::runCreationUtility(program->con, program->channels);
+    EXPECT_TRUE(keys.finished());
+    EXPECT_TRUE(contents(dir / "GPSBAK.DAT") == old) << "GPSBAK.DAT was changed";
+    EXPECT_EQ(modeOf(dir / "GPSBAK.DAT"), 0444u);
+    EXPECT_EQ(testing_support::fileNames(dir.path()),
+              (std::vector<std::string>{"GPSBAK.DAT", "gptst.dat"}));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Two editors on one library: the second, of a second program on the same
+// directory, is told that the library is being edited elsewhere and goes
+// back without touching it, before and after the first has saved.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "create_utility/creation_utility.h"
+#include "library_test_support.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using library_tests::contents;
+using library_tests::recordLine;
+namespace keys = console::keys;
+
+struct EditorLock : testing_support::ProgramFixture {
+    // A second terno on the same directory enters the editor; the screen
+    // it shows, row 11 from column 21, before its Esc.
+    std::string secondTernoSays() {
+        console::HeadlessDisplay secondDisplay;
+        console::ScriptedKeys secondKeys;
+        shell::Program second(secondDisplay, secondKeys, map);
+        std::string said;
+        secondKeys.press(keys::Down).press(keys::Enter).then([&] {
+            said = second.con.screen().textAt(11, 21, 37);
+        });
+        secondKeys.press(keys::Esc).then(
+            [&] { EXPECT_EQ(second.con.screen().textAt(9, 35, 13), " Monitor GPS "); });
+        try {
+            shell::runProgram(second);
+        } catch (const console::ScriptEnded&) {
+        }
+        return said;
+    }
+};
+
+TEST_F(EditorLock, ASecondTernoIsTurnedAwayFromTheLibrary) {
+    for (const bool savedFirst : {false, true}) {
+        SCOPED_TRACE(savedFirst ? "after an F2" : "before any save");
+        dir.write("GPSWPT.DAT", library_tests::createdLibrary());
+        keys = console::ScriptedKeys();
+        keys.press(keys::Down).press(keys::Enter).type("12");
+        if (savedFirst) keys.press(keys::F2);
+        const std::string before =
+            savedFirst ? recordLine(1, "1200.000N") + library_tests::createdLibrary().substr(45)
+                       : library_tests::createdLibrary();
+        keys.then([&] {
+            EXPECT_EQ(secondTernoSays(), "GPSWPT.DAT is being edited elsewhere.");
+            EXPECT_TRUE(contents(dir / "GPSWPT.DAT") == before) << "the library was changed";
+        });
+        keys.press(keys::Esc).idle();
+        EXPECT_FALSE(run());
+        EXPECT_EQ(contents(dir / "GPSWPT.DAT"),
+                  recordLine(1, "1200.000N") + library_tests::createdLibrary().substr(45));
+    }
+}
+
+TEST_F(EditorLock, ASecondTernoCreateIsTurnedAwayFromGpsbak) {
+    dir.write("GPSBAK.DAT", library_tests::createdLibrary());
+    std::string said;
+    keys.type("12").then([&] {
+        console::HeadlessDisplay secondDisplay;
+        console::ScriptedKeys secondKeys;
+        shell::Program second(secondDisplay, secondKeys, map);
+        secondKeys.then([&] { said = second.con.screen().textAt(11, 10, 37); });
+        secondKeys.press(keys::Esc);
+        create_utility::runCreationUtility(second.con, second.channels);
+    });
+    keys.press(keys::Esc);
+    program = std::make_unique<shell::Program>(display, keys, map);
+    create_utility::runCreationUtility(program->con, program->channels);
+    EXPECT_EQ(said, "GPSBAK.DAT is being edited elsewhere.");
+    EXPECT_EQ(contents(dir / "GPSBAK.DAT"),
+              recordLine(1, "1200.000N") + library_tests::createdLibrary().substr(45));
+}
+
+}  // namespace
