@@ -22,7 +22,7 @@ void Readiness::add(int fd, int token) {
     if (polling_) return;
     epoll_event event{};
     event.events = EPOLLIN;
-    event.data.u64 = static_cast<std::uint64_t>(entries_.back().fd);
+    event.data.u64 = static_cast<std::uint64_t>(token);
     // A regular file, for one, is always readable and epoll will not have it.
     if (::epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &event) != 0) polling_ = true;
 }
@@ -45,11 +45,9 @@ Readiness::Ready Readiness::wait(int timeoutMs) {
     } else {
         std::array<epoll_event, 16> events{};
         n = ::epoll_wait(epollFd_, events.data(), static_cast<int>(events.size()), timeoutMs);
-        for (int i = 0; i < n; ++i) {
-            const int fd = static_cast<int>(events[static_cast<std::size_t>(i)].data.u64);
-            for (const Entry& e : entries_)
-                if (e.fd == fd) ready.tokens[ready.count++] = e.token;
-        }
+        for (int i = 0; i < n; ++i)
+            ready.tokens[ready.count++] =
+                static_cast<int>(events[static_cast<std::size_t>(i)].data.u64);
     }
     ready.interrupted = n < 0 && errno == EINTR;
     return ready;

@@ -25,10 +25,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-console::Failure notRegular(const std::string& operation, const std::string& shownName) {
-    return console::Failure(operation, shownName + " is not a regular file");
-}
-
 // A FIFO or a device under the file's name would hold open(2) until a peer
 // came, with the keyboard dead meanwhile: the open never waits, and only a
 // regular file is kept. The look before the open spares a device the open's
@@ -37,14 +33,14 @@ UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::st
                      const std::string& shownName) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw notRegular(operation, shownName);
+        throw notRegularFile(operation, shownName);
     int fd;
     do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) throw console::Failure::fromErrno(operation, errno);
     UniqueFd file(fd);
     if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno);
-    if (!S_ISREG(st.st_mode)) throw notRegular(operation, shownName);
+    if (!S_ISREG(st.st_mode)) throw notRegularFile(operation, shownName);
     const int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
         throw console::Failure::fromErrno(operation, errno);
@@ -83,7 +79,7 @@ void DiskFile::openReplacement(const std::filesystem::path& directory, const std
                                const std::vector<std::filesystem::path>& existing) {
     replacement_ = std::make_unique<SafeReplace>(
         directory, name, existing.empty() ? std::filesystem::path() : existing.front(),
-        "open " + this->name(), fd_);
+        this->name(), fd_);
 }
 
 int DiskFile::peek() {

@@ -83,10 +83,15 @@ void copyContents(int from, int to, const std::string& operation) {
 
 }  // namespace
 
+console::Failure notRegularFile(const std::string& operation, const std::string& shownName) {
+    return console::Failure(operation, shownName + " is not a regular file");
+}
+
 SafeReplace::SafeReplace(const std::filesystem::path& directory, const std::string& file,
-                         const std::filesystem::path& existing, const std::string& operation,
+                         const std::filesystem::path& existing, const std::string& shownName,
                          UniqueFd& written)
     : file_(file), destination_(existing.empty() ? directory / file : existing) {
+    const std::string operation = "open " + shownName;
     // A file reached through a symbolic link is replaced where it really
     // lies, and the link stays.
     std::error_code linkError;
@@ -99,12 +104,7 @@ SafeReplace::SafeReplace(const std::filesystem::path& directory, const std::stri
     if (replacesOldFile_) {
         // A FIFO or a device is never replaced: only a regular file is a
         // library, a scratch file or a capture.
-        if (!S_ISREG(old.st_mode)) {
-            std::string shown = file;
-            for (char& c : shown)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            throw console::Failure(operation, shown + " is not a regular file");
-        }
+        if (!S_ISREG(old.st_mode)) throw notRegularFile(operation, shownName);
         // Root may write anything, yet a file with no write bit at all was
         // protected on purpose: it is refused as its open for writing would be.
         if ((old.st_mode & 0222) == 0) throw console::Failure::fromErrno(operation, EACCES);

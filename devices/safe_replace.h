@@ -7,9 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "console/failure.h"
 #include "devices/unique_fd.h"
 
 namespace devices {
+
+// What a library, scratch or capture file that is a FIFO or a device gets:
+// "GPSWPT.DAT is not a regular file".
+console::Failure notRegularFile(const std::string& operation, const std::string& shownName);
 
 class SafeReplace {
   public:
@@ -17,10 +22,10 @@ class SafeReplace {
     // is named after) in `directory`; `existing` is the file found there,
     // empty when there is none. Refuses a file that may not be written and
     // removes what killed saves of the same file left. Failures are those
-    // of `operation` ("open GPSWPT.DAT"); `written` gets the descriptor that
-    // the new contents go to.
+    // of opening `shownName` ("open GPSWPT.DAT"); `written` gets the
+    // descriptor that the new contents go to.
     SafeReplace(const std::filesystem::path& directory, const std::string& file,
-                const std::filesystem::path& existing, const std::string& operation,
+                const std::filesystem::path& existing, const std::string& shownName,
                 UniqueFd& written);
     // An uncommitted replacement is removed; the old file stays.
     ~SafeReplace();

@@ -99,8 +99,9 @@ class Monitor {
     // A candidate header that names a sentence shows the receiver is heard.
     void noteHeader(const std::string& header) {
         if (!SilenceNotice::namesSentence(header)) return;
-        notice_.sentenceRead(SilenceNotice::Clock::now());
-        updateNotice();
+        const auto now = SilenceNotice::Clock::now();
+        notice_.sentenceRead(now);
+        notice_.update(con_, now, devices::Channels::charactersTaken());
     }
     bool gpsMode() const { return session_.monitorMode == MonitorMode::Gps; }
     // The next candidate header: one that a sentence's last field ran into,

@@ -27,15 +27,15 @@ std::string SatellitesInView::note(const std::string& talker, const std::string&
     const auto same = [&](const Count& c) { return c.talker == talker && c.signal == signal; };
     std::erase_if(counts_, same);
     if (counts_.size() == MostCounts) counts_.erase(counts_.begin());
-    counts_.push_back(Count{talker, signal, count});
+    counts_.push_back(Count{talker, signal, count, numberOf(count)});
 
     // Each talker's largest count: the one of its counts that no other of
     // its counts beats, earlier ones winning ties.
     const auto largestOfItsTalker = [this](std::size_t i) {
         for (std::size_t j = 0; j < counts_.size(); ++j) {
             if (j == i || counts_[j].talker != counts_[i].talker) continue;
-            const int other = numberOf(counts_[j].text);
-            const int mine = numberOf(counts_[i].text);
+            const int other = counts_[j].number;
+            const int mine = counts_[i].number;
             if (other > mine || (other == mine && j < i)) return false;
         }
         return true;
@@ -47,7 +47,7 @@ std::string SatellitesInView::note(const std::string& talker, const std::string&
         if (!largestOfItsTalker(i)) continue;
         ++talkers;
         single = i;
-        sum += numberOf(counts_[i].text);
+        sum += counts_[i].number;
     }
     if (talkers == 1) return counts_[single].text;
     char text[16];

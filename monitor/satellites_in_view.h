@@ -25,6 +25,7 @@ class SatellitesInView {
         std::string talker;
         std::string signal;
         std::string text;
+        int number;  // the text as a number, 0 when it is none
     };
     std::vector<Count> counts_;
 };
