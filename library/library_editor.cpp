@@ -54,9 +54,7 @@ class LibraryLock {
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             held_ = std::move(fd);
         } else if (errno == EWOULDBLOCK) {
-            std::string name = fileName_;
-            for (char& c : name) c = upper(c);
-            throw LibraryInUse(name);
+            throw LibraryInUse(messageName(fileName_));
         }
     }
 

@@ -10,13 +10,13 @@ namespace {
 
 constexpr int Channel = 1;
 
+}  // namespace
+
 std::string messageName(std::string_view fileName) {
     std::string name(fileName);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
-
-}  // namespace
 
 ShortLibrary::ShortLibrary(std::string fileName, int records)
     : console::Failure("load " + fileName, "holds only " + std::to_string(records) + " of its " +

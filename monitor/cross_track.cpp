@@ -121,6 +121,12 @@ XteDigits readXteMagnitude(std::string_view xteMagnitude) {
     return XteDigits{digitAt(xteMagnitude, 0), digitAt(xteMagnitude, 2), digitAt(xteMagnitude, 3)};
 }
 
+void eraseCrossTrack(console::Console& con, MonitorState& state) {
+    for (int row = 20; row <= 22; ++row) span(con, row, 20, 64, Yellow, ' ');
+    state.graphicActive = 0;
+    state.scaleDrawn = 0;
+}
+
 void updateCrossTrack(console::Console& con, MonitorState& state, const SentenceValues& values) {
     ++state.xteInPass;
     if (state.xteCount < 4) ++state.xteCount;
@@ -128,9 +134,7 @@ void updateCrossTrack(console::Console& con, MonitorState& state, const Sentence
     if (values.xteStatus != "A") {
         if (state.invalidStatusCount < 2) ++state.invalidStatusCount;
         state.xteInPass = 0;
-        for (int row = 20; row <= 22; ++row) span(con, row, 20, 64, Yellow, ' ');
-        state.graphicActive = 0;
-        state.scaleDrawn = 0;
+        eraseCrossTrack(con, state);
         return;
     }
     state.invalidStatusCount = 0;

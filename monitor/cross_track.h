@@ -18,6 +18,10 @@ struct XteDigits {
 };
 XteDigits readXteMagnitude(std::string_view xteMagnitude);
 
+// Rows 20 to 22 blank and the graphic off, until a valid cross-track
+// sentence with a destination draws the scale again.
+void eraseCrossTrack(console::Console& con, MonitorState& state);
+
 // Runs after every RMB and XTE.
 void updateCrossTrack(console::Console& con, MonitorState& state, const SentenceValues& values);
 

@@ -250,10 +250,7 @@ AfterShowing showRoute(console::Console& con, MonitorSession& session) {
         s.emptyDestinationCount = 2;
         // No route: the scale, the bar above it and the line below go.
         blanks(con, 21, 19, 50, Yellow, Blue);
-        blanks(con, 20, 20, 45, Yellow, Blue);
-        blanks(con, 22, 20, 45, Yellow, Blue);
-        s.scaleDrawn = 0;
-        s.graphicActive = 0;
+        eraseCrossTrack(con, s);
         blanks(con, 8, 29, 5);
         blanks(con, 14, 47, 21);
         blanks(con, 15, 47, 21);
