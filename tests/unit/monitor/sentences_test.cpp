@@ -225,30 +225,35 @@ TEST(MonitorSentences, TrackSideFollowsTheSteerDirection) {
     }
 }
 
-TEST(MonitorSentences, TheNoFixWaitReadsSixFieldsOfAGgaWithoutAFix) {
-    Stream stream{fieldsOf("123519,4807.038,N,01131.000,E,0,08")};
-    SentenceValues values;
-    LogValues log;
-    values.satellitesInUse = "05";
-    log.logFixType = "0";
-    monitor::readNoFixGga(stream.reader(), values, log);
-    EXPECT_EQ(stream.next, 6u);
-    EXPECT_EQ(values.fixQuality, "0");
-    EXPECT_EQ(values.satellitesInUse, "05");
-    EXPECT_EQ(log.logFixType, "0");
-}
-
-TEST(MonitorSentences, TheGgaThatEndsTheNoFixWaitIsReadAndCopiedAsAnyOther) {
-    Stream stream{fieldsOf("123519,4807.038,N,01131.000,E,1,08,0.9")};
-    SentenceValues values;
-    LogValues log;
-    log.logFixType = "0";
-    monitor::readNoFixGga(stream.reader(), values, log);
-    EXPECT_EQ(stream.next, 7u);
-    EXPECT_EQ(values.fixQuality, "1");
-    EXPECT_EQ(values.satellitesInUse, "08");
-    EXPECT_EQ(log.logFixType, "1");
-    EXPECT_EQ(log.logSatellitesInUse, "08");
+// Without a fix the wait reads six fields and copies nothing; the GGA that
+// ends it is read and copied as any other.
+TEST(MonitorSentences, TheNoFixWaitsGga) {
+    struct Case {
+        const char* body;
+        std::size_t reads;
+        const char* fixQuality;
+        const char* satellitesInUse;
+        const char* logFixType;
+        const char* logSatellitesInUse;
+    };
+    const Case cases[] = {
+        {"123519,4807.038,N,01131.000,E,0,08", 6, "0", "05", "0", ""},
+        {"123519,4807.038,N,01131.000,E,1,08,0.9", 7, "1", "08", "1", "08"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Stream stream{fieldsOf(c.body)};
+        SentenceValues values;
+        LogValues log;
+        values.satellitesInUse = "05";
+        log.logFixType = "0";
+        monitor::readNoFixGga(stream.reader(), values, log);
+        EXPECT_EQ(stream.next, c.reads);
+        EXPECT_EQ(values.fixQuality, c.fixQuality);
+        EXPECT_EQ(values.satellitesInUse, c.satellitesInUse);
+        EXPECT_EQ(log.logFixType, c.logFixType);
+        EXPECT_EQ(log.logSatellitesInUse, c.logSatellitesInUse);
+    }
 }
 
 // The checksum goes from every value that carries it, and only the
