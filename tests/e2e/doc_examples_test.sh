@@ -1,0 +1,154 @@
+# Every example of the README (its ```sh blocks) and of the manual pages
+# (their .EX blocks) typed as printed, as a user would, on a machine without
+# a receiver: each runs in a terminal and does what its text says. An example
+# this test does not know fails it, so that none is added untried.
+source "$(dirname "$0")/lib.sh"
+
+SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+# The README's commands run at the top of the source tree, after make build;
+# the manual's with the programs on the PATH, as after make install.
+TREE="$E2E_DIR/tree"
+mkdir -p "$TREE" "$E2E_DIR/home"
+ln -s "$BUILD" "$TREE/build"
+ln -s "$SOURCE/data" "$TREE/data"
+
+stop_example() {
+    local pid
+    pid=$(pane_pid 2>/dev/null) || return 0
+    pkill -s "$pid" 2>/dev/null || true
+}
+trap 'stop_example; e2e_cleanup' EXIT
+
+# blocks FILE: every example of FILE, NUL-separated, as it would be typed.
+blocks() {
+    case $1 in
+        *.md) awk '/^```sh$/ { on = 1; next } /^```$/ && on { on = 0; printf "%c", 0; next }
+                   on { print }' "$1" ;;
+        *) awk '/^\.EX$/ { on = 1; next } /^\.EE$/ { on = 0; printf "%c", 0; next }
+                on { gsub(/\\-/, "-"); gsub(/\\\\/, "\\"); print }' "$1" ;;
+    esac
+}
+
+# run_example DIRECTORY TEXT: TEXT as a script in DIRECTORY, stopping at a
+# line that fails, and its status printed after it.
+run_example() {
+    local script="$E2E_DIR/example.sh"
+    {
+        echo "cd '$1'"
+        echo "export HOME='$E2E_DIR/home' PATH='$BUILD:$PATH'"
+        echo "set -e"
+        printf '%s\n' "$2"
+    } >"$script"
+    start_pane "bash '$script'; echo \"example exit status \$?\"; exec sleep 600"
+}
+
+fresh_dir() {
+    local dir
+    dir=$(mktemp -d "$E2E_DIR/dir.XXXX")
+    printf '%s' "$dir"
+}
+
+main_menu_is_up() { wait_for_at 9 35 " Monitor GPS "; }
+
+# monitor_shows_data PORT: the monitor on PORT (1 or 2) shows a latitude.
+monitor_shows_data() {
+    main_menu_is_up
+    send Enter
+    wait_for_at 11 38 " COM1 "
+    [[ $1 == 2 ]] && send Down
+    send Enter
+    wait_for_at 5 18 "Esc to Main Menu"
+    wait_for "°"
+    send Escape
+    main_menu_is_up
+}
+
+link_serves_sentences() {
+    wait_until test -L "$1"
+    python3 - "$1" <<'PY' || fail "$1 sends no sentence"
+import os, select, sys, time
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY)
+seen, end = b"", time.monotonic() + 10
+while b"$" not in seen or b"\n" not in seen.split(b"$", 1)[1]:
+    left = end - time.monotonic()
+    if left <= 0 or not select.select([fd], [], [], left)[0]:
+        sys.exit(1)
+    seen += os.read(fd, 256)
+PY
+}
+
+tried=0
+try_example() {
+    local file=$1 text=$2 first dir
+    first=${text%%$'\n'*}
+    tried=$((tried + 1))
+    case $first in
+        "make demo"*)
+            # The other line of the quick start, make test, is what runs this test.
+            run_example "$SOURCE" "BUILD_DIR='$BUILD' make demo"
+            monitor_shows_data 1
+            monitor_shows_data 2
+            send Escape
+            wait_for "example exit status 0"
+            ;;
+        "TERNO_COM1=/dev/serial/by-id/"* | "TERNO_COM1=/dev/ttyUSB0 "*)
+            # No such receiver here: terno starts and its port screen says why.
+            dir=$(fresh_dir)
+            [[ $file == *.md ]] && dir=$TREE
+            run_example "$dir" "$text"
+            main_menu_is_up
+            send Enter
+            wait_for_at 11 38 " COM1 "
+            send Enter
+            wait_for "No such file or directory"
+            ;;
+        *"terno-sim library GPSWPT.DAT"*)
+            dir=$(fresh_dir)
+            [[ $file == *.md ]] && dir=$TREE
+            run_example "$dir" "$text"
+            monitor_shows_data 1
+            [[ $text == *"com2"* ]] && monitor_shows_data 2
+            ;;
+        "mkdir voyage && cd voyage"*)
+            run_example "$(fresh_dir)" "$text"
+            wait_for_at 4 29 "CREATE LIBRARY UTILITY"
+            send Enter
+            wait_for_at 5 31 "Edit Waypoint Library"
+            send Escape
+            main_menu_is_up
+            send Down Enter
+            wait_for_at 12 18 "001   0000.000N   00000.000W"
+            ;;
+        "terno-sim replay "*)
+            dir=$(fresh_dir)
+            [[ $file == *.1 ]] && dir=$TREE
+            run_example "$dir" "$text"
+            link_serves_sentences "$dir/com2"
+            ;;
+        "terno-sim voyage --route "*)
+            dir=$(fresh_dir)
+            "$SIM" library "$dir/GPSWPT.DAT"
+            run_example "$dir" "$text"
+            wait_for "sailing: 003 HURST NARROWS; 007 COWES ROADS; 012 NO MANS LAND FORT;"
+            ;;
+        "terno-sim voyage --link com1 &"*)
+            # The text before it asks for a directory that holds a library.
+            dir=$(fresh_dir)
+            "$SIM" library "$dir/GPSWPT.DAT"
+            run_example "$dir" "$text"
+            monitor_shows_data 1
+            ;;
+        *)
+            fail "$file has an example this test does not know: $first"
+            ;;
+    esac
+    stop_example
+}
+
+for file in "$SOURCE/README.md" "$SOURCE"/man/*.1; do
+    while IFS= read -r -d '' text; do
+        try_example "$file" "$text"
+    done < <(blocks "$file")
+done
+((tried >= 8)) || fail "only $tried examples were found"
+echo "PASS: $tried examples"
