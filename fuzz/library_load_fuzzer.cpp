@@ -1,6 +1,11 @@
 // Arbitrary files loaded as the waypoint library: a load that fails does so
-// with the program's own failure, never otherwise.
+// with the program's own failure, never otherwise; and a file that loads is
+// saved as the table it gave, loads back to that same table, and saves the
+// same bytes a second time. Any other outcome stops the run.
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "console/console.h"
@@ -11,6 +16,10 @@
 
 namespace {
 
+constexpr const char* FileName = "gpswpt.dat";
+// 500 lines of 45 bytes.
+constexpr std::size_t SavedSize = 500 * 45;
+
 struct Rig {
     Rig() : channels(con, deviceMap(dir)) {}
 
@@ -18,6 +27,11 @@ struct Rig {
         devices::DeviceMap map;
         map.directory = dir.path();
         return map;
+    }
+
+    std::string saved() const {
+        std::ifstream in(dir / FileName, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     testing_support::TempDir dir;
@@ -28,16 +42,44 @@ struct Rig {
     devices::Channels channels;
 };
 
+[[noreturn]] void mismatch(const char* what) {
+    std::fprintf(stderr, "library round trip: %s\n", what);
+    __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Rig rig;
-    rig.dir.write("gpswpt.dat", std::string(reinterpret_cast<const char*>(data), size));
-    library::WaypointTable table;
+    rig.dir.write(FileName, std::string(reinterpret_cast<const char*>(data), size));
+    library::WaypointTable loaded;
     try {
-        library::loadLibrary(rig.channels, table, "gpswpt.dat");
+        library::loadLibrary(rig.channels, loaded, FileName);
     } catch (const console::Failure&) {
         rig.channels.closeAllChannels();
+        return 0;
     }
+
+    // From here on nothing may fail: the file is the program's own.
+    library::WaypointTable again;
+    std::string first;
+    try {
+        library::saveLibrary(rig.channels, loaded, FileName);
+        first = rig.saved();
+        if (first.size() != SavedSize) mismatch("a save is not 500 lines of 45 bytes");
+        library::loadLibrary(rig.channels, again, FileName);
+    } catch (const console::Failure& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        mismatch("the saved file does not load");
+    }
+    if (!(again == loaded)) mismatch("the saved file loads as another table");
+
+    try {
+        library::saveLibrary(rig.channels, again, FileName);
+    } catch (const console::Failure& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        mismatch("the second save failed");
+    }
+    if (rig.saved() != first) mismatch("the second save wrote other bytes");
     return 0;
 }

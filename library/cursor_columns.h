@@ -2,6 +2,8 @@
 // each column accepts, and where typing and the move keys take it.
 #pragma once
 
+#include <string_view>
+
 #include "console/key.h"
 
 namespace library {
@@ -20,8 +22,14 @@ Field fieldOf(int column);
 int fieldPosition(int column);
 
 // Whether the rule of `column` takes the key; at column 37 it depends on
-// the hundreds digit of the longitude in force.
-bool accepts(int column, console::Key key, char hundredsDigit);
+// the hundreds digit of the longitude in force. `latitude` and `longitude`
+// are the coordinates as the entry holds them: a digit that would leave the
+// degrees above 89 (latitude) or 179 (longitude), or the minutes at 60 or
+// more, is refused, whatever order the digits are typed in. Only the part
+// the digit belongs to is tested, so that a coordinate read out of range
+// from a file can still be mended digit by digit.
+bool accepts(int column, console::Key key, char hundredsDigit, std::string_view latitude,
+             std::string_view longitude);
 // The column after a key stored at `column`: over the points, from the
 // latitude to the longitude, from the longitude to the name.
 int columnAfterStoring(int column);

@@ -150,7 +150,8 @@ class Editor {
     // True when the column's rule took the key.
     bool applyPositionRule(console::Key key) {
         const int column = cursorColumn_;
-        const bool taken = accepts(column, key, hundredsDigit_);
+        const bool taken =
+            accepts(column, key, hundredsDigit_, entry().latitude.text(), entry().longitude.text());
         // Every key that gets this far at the hundreds of degrees decides
         // the digit that the tens of degrees are checked against.
         if (column == LongitudeColumn)

@@ -10,6 +10,40 @@ namespace {
 
 constexpr int Channel = 1;
 
+// A field as the reader gave it, made into text that a save writes and the
+// next load reads back the same: the file has no quoting. A comma, a line
+// end (and in the name a double quote, which the editor refuses like the
+// comma) becomes a blank; a zero byte is dropped, as the reader drops it
+// outside quotes; blanks and tabs in front are dropped, as the reader drops
+// them, and so is a double quote in front of the other fields, which would
+// start a quoted field. Mostly a quoted field brings these in; a field that
+// reads back as it is stays as it is.
+std::string asSaved(std::string_view field, bool isName) {
+    std::string text;
+    text.reserve(field.size());
+    for (const char c : field) {
+        switch (c) {
+            case '\0':
+                break;
+            case ',':
+            case '\r':
+            case '\n':
+            case '\x1a':  // Ctrl+Z ends a file's data; the reader never gives it
+                text.push_back(' ');
+                break;
+            case '"':
+                text.push_back(isName ? ' ' : c);
+                break;
+            default:
+                text.push_back(c);
+                break;
+        }
+    }
+    const auto first = text.find_first_not_of(" \t\"");
+    text.erase(0, first == std::string::npos ? text.size() : first);
+    return text;
+}
+
 }  // namespace
 
 std::string messageName(std::string_view fileName) {
@@ -42,10 +76,10 @@ void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_
     for (int index = 1; index <= WaypointTable::Size; ++index) {
         WaypointEntry& entry = table[index];
         try {
-            entry.number.assign(channels.readField(Channel));
-            entry.latitude.assign(channels.readField(Channel));
-            entry.longitude.assign(channels.readField(Channel));
-            entry.name.assign(channels.readField(Channel));
+            entry.number.assign(asSaved(channels.readField(Channel), false));
+            entry.latitude.assign(asSaved(channels.readField(Channel), false));
+            entry.longitude.assign(asSaved(channels.readField(Channel), false));
+            entry.name.assign(asSaved(channels.readField(Channel), true));
         } catch (const devices::InputPastEnd&) {
             throw ShortLibrary(messageName(fileName), index - 1);
         }

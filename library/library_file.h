@@ -46,7 +46,11 @@ class LibraryInUse : public console::Failure {
 };
 
 // Reads records 1 to 500 of `fileName` ("gpswpt.dat") on channel #1, then
-// closes every channel. What follows the 500th record is never read.
+// closes every channel. What follows the 500th record is never read. Every
+// field is taken as a save will write it back and the next load read it:
+// a comma, a line end and, in the name, a double quote become blanks, a
+// zero byte is dropped, and so are blanks, tabs and double quotes in front.
+// A file that loads therefore saves as the table it gave.
 void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_view fileName);
 
 // Writes all 500 entries over `fileName` on channel #1, then closes every

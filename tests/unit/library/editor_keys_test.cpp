@@ -94,13 +94,24 @@ TEST_F(EditorKeys, EachColumnTakesOnlyTheKeysOfItsRule) {
     }
 }
 
-TEST_F(EditorKeys, TheHundredsDigitTypedDecidesTheTensAndDigitsHeldAreNotTestedAgain) {
+TEST_F(EditorKeys, TheHundredsDigitTypedDecidesTheTensAndTheDigitsHeldAreTestedToo) {
+    // "1" in front of tens 9 would make 190 degrees: refused, and the
+    // hundreds digit in force stays the field's "0".
     dir.write("GPSWPT.DAT", recordLine(1, "0000.000N", "09000.000W") + createdLibrary().substr(45));
     script();
     rightTo(36);
     keys.type("18");
     EXPECT_FALSE(edit());
-    EXPECT_EQ(table[1].longitude.text(), "19000.000W");
+    EXPECT_EQ(table[1].longitude.text(), "09000.000W");
+    EXPECT_EQ(markerColumn(), 36);
+
+    // In front of tens 7 it is taken, and then the tens take only 0 to 7.
+    dir.write("GPSWPT.DAT", recordLine(1, "0000.000N", "07000.000W") + createdLibrary().substr(45));
+    script();
+    rightTo(36);
+    keys.type("18");
+    EXPECT_FALSE(edit());
+    EXPECT_EQ(table[1].longitude.text(), "17000.000W");
     EXPECT_EQ(markerColumn(), 37);
 }
 
