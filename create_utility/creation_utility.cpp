@@ -2,6 +2,7 @@
 
 #include "console/frame.h"
 #include "create_utility/utility_screens.h"
+#include "devices/file_names.h"
 #include "library/library_editor.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"
@@ -16,8 +17,6 @@ using console::Yellow;
 using devices::Direction;
 namespace keys = console::keys;
 
-constexpr const char* LibraryName = "gpsbak.dat";
-
 enum class Stage { StartUp, WriteProtection, CreationScreen, Creation, Editor, End };
 
 class CreationUtility {
@@ -27,6 +26,8 @@ class CreationUtility {
 
     void run() {
         for (Stage stage = Stage::StartUp; stage != Stage::End;) stage = runStage(stage);
+        // Only the editor's Esc has removed it; every other way out ends here.
+        if (channels_.scratchFileMade()) channels_.removeScratchFile();
     }
 
   private:
@@ -50,15 +51,14 @@ class CreationUtility {
 
     Stage startUp() {
         try {
-            channels_.openChannel(1, "gptst.dat", Direction::Output);
+            channels_.makeScratchFile();
             con_.clearScreen();
             con_.setColour(Yellow, Black);
-            channels_.closeChannel(1);
         } catch (const console::Failure&) {
             return Stage::WriteProtection;
         }
         try {
-            channels_.openChannel(1, LibraryName, Direction::Input);
+            channels_.openChannel(1, devices::CreatedLibraryFileName, Direction::Input);
         } catch (const console::Failure&) {
             // A missing file is the usual case; any other leads there too.
             return Stage::CreationScreen;
@@ -98,7 +98,8 @@ class CreationUtility {
     Stage creation() {
         try {
             // A failed creation leaves the disk as it was; Enter tries again.
-            library::saveLibrary(channels_, library::WaypointTable{}, LibraryName);
+            library::saveLibrary(channels_, library::WaypointTable{},
+                                 devices::CreatedLibraryFileName);
         } catch (const console::Failure&) {
             return Stage::CreationScreen;
         }

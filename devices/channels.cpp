@@ -35,6 +35,7 @@ Channels::~Channels() {
         }
         target.reset();
     }
+    if (scratchFileMade_) unlinkScratchFile();
 }
 
 std::unique_ptr<Target>& Channels::slot(int channel) {
@@ -142,13 +143,25 @@ void Channels::setReadWaitHook(std::function<void()> hook) {
     readWaitHook_ = std::move(hook);
 }
 
+void Channels::makeScratchFile() {
+    openChannel(1, ScratchFileName, Direction::Output);
+    // Ours from here on, even should the close fail.
+    scratchFileMade_ = true;
+    closeChannel(1);
+}
+
 void Channels::removeScratchFile() {
+    unlinkScratchFile();
+    con_.pollEvents();
+}
+
+void Channels::unlinkScratchFile() {
     // Every spelling of the name is the scratch file; a missing one, or one
     // that cannot go, is left as it is, as the DOS "del" would.
     std::error_code ignored;
-    for (const auto& path : filesNamed(map_.directory, "gptst.dat", ignored))
+    for (const auto& path : filesNamed(map_.directory, ScratchFileName, ignored))
         ::unlink(path.c_str());
-    con_.pollEvents();
+    scratchFileMade_ = false;
 }
 
 }  // namespace devices

@@ -54,6 +54,12 @@ class Channels {
     // default only keeps the console's input flowing.
     void setReadWaitHook(std::function<void()> hook);
 
+    // The write test: creates the scratch file GPTST.DAT on channel #1,
+    // which must be closed, and closes it again. From then on the scratch
+    // file counts as made until it is removed; the channels remove it when
+    // they go, so that no way out of the program leaves it behind.
+    void makeScratchFile();
+    bool scratchFileMade() const { return scratchFileMade_; }
     // Removes the scratch file GPTST.DAT, in any letter case; a missing one
     // is not an error.
     void removeScratchFile();
@@ -68,11 +74,14 @@ class Channels {
     // The target open on the channel in that direction, or a Failure of
     // `operation` ("read", "write").
     Target& open(int channel, Direction direction, const char* operation);
+    // Without a poll point: the destructor uses it too.
+    void unlinkScratchFile();
 
     console::Console& con_;
     DeviceMap map_;
     std::function<void()> readWaitHook_;
     std::unique_ptr<Target> targets_[Count];
+    bool scratchFileMade_ = false;
 };
 
 }  // namespace devices

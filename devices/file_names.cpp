@@ -7,11 +7,18 @@ namespace devices {
 
 namespace {
 
+char lowered(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowered(x) == lowered(y); });
+}
+
+bool allLowerCase(const std::string& name) {
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -24,13 +31,19 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& direc
         std::string entry = it->path().filename().string();
         if (sameIgnoringCase(entry, name)) names.push_back(std::move(entry));
     }
-    std::sort(names.begin(), names.end(), [&name](const std::string& a, const std::string& b) {
-        if ((a == name) != (b == name)) return a == name;
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        if (allLowerCase(a) != allLowerCase(b)) return allLowerCase(a);
         return a < b;
     });
     std::vector<std::filesystem::path> paths;
     for (const auto& entry : names) paths.push_back(directory / entry);
     return paths;
+}
+
+std::string newFileName(const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
 }
 
 }  // namespace devices

@@ -1,5 +1,6 @@
-// Files of the library directory found by name in any letter case:
-// GPSWPT.DAT and gpswpt.dat are the same file.
+// The program's files and how they are found by name: GPSWPT.DAT and
+// gpswpt.dat are the same file, and a new one gets the upper-case name the
+// screens show, so that what they say can be typed.
 #pragma once
 
 #include <filesystem>
@@ -9,10 +10,23 @@
 
 namespace devices {
 
+// The four files of the current directory, as the screens name them.
+inline constexpr const char* LibraryFileName = "GPSWPT.DAT";
+// terno-create's library.
+inline constexpr const char* CreatedLibraryFileName = "GPSBAK.DAT";
+// Made to prove the disk writable, removed when its screen is left.
+inline constexpr const char* ScratchFileName = "GPTST.DAT";
+// An upload captured to a file instead of the serial port.
+inline constexpr const char* CaptureFileName = "TERNO.DAT";
+
 // The directory's entries whose names equal `name` without regard to case,
-// an exact match first, the rest in name order. `error` is set when the
-// directory cannot be read.
+// the all-lower-case spelling first, whatever the case of `name`, so that
+// every user of a file settles on the same one; the rest in name order.
+// `error` is set when the directory cannot be read.
 std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& directory,
                                               const std::string& name, std::error_code& error);
+
+// The name a file gets when the directory holds it in no spelling.
+std::string newFileName(const std::string& name);
 
 }  // namespace devices

@@ -20,10 +20,11 @@ class SafeReplace {
   public:
     // Makes the temporary for `file` ("gpswpt.dat", the name the temporary
     // is named after) in `directory`; `existing` is the file found there,
-    // empty when there is none. Refuses a file that may not be written and
-    // removes what killed saves of the same file left. Failures are those
-    // of opening `shownName` ("open GPSWPT.DAT"); `written` gets the
-    // descriptor that the new contents go to.
+    // empty when there is none, and then the new file gets the upper-case
+    // name. Refuses a file that may not be written and removes what killed
+    // saves of the same file left. Failures are those of opening
+    // `shownName` ("open GPSWPT.DAT"); `written` gets the descriptor that
+    // the new contents go to.
     SafeReplace(const std::filesystem::path& directory, const std::string& file,
                 const std::filesystem::path& existing, const std::string& shownName,
                 UniqueFd& written);

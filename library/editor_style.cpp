@@ -1,6 +1,7 @@
 #include "library/editor_style.h"
 
 #include "console/frame.h"
+#include "devices/file_names.h"
 
 namespace library {
 
@@ -26,9 +27,10 @@ constexpr ScreenRun CreationLabels[] = {
 
 }  // namespace
 
-const EditorStyle MainEditor{"gpswpt.dat", console::Blue, true, MainLabels, Yellow, 11, 11, false};
+const EditorStyle MainEditor{
+    devices::LibraryFileName, console::Blue, true, MainLabels, Yellow, 11, 11, false};
 
 const EditorStyle CreationEditor{
-    "gpsbak.dat", console::Black, false, CreationLabels, LightGrey, 1, 1, true};
+    devices::CreatedLibraryFileName, console::Black, false, CreationLabels, LightGrey, 1, 1, true};
 
 }  // namespace library

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/frame.h"
+#include "devices/file_names.h"
 
 namespace monitor {
 
@@ -37,7 +38,7 @@ void lookUpWaypointName(console::Console& con, devices::Channels& channels,
         return console::Place::MonitorLoopHead;
     });
     channels.closeChannel(2);
-    channels.openChannel(2, "gpswpt.dat", devices::Direction::Input);
+    channels.openChannel(2, devices::LibraryFileName, devices::Direction::Input);
     int recordsRead = 0;
     for (;;) {
         session.lastRecordNumber = channels.readField(2);

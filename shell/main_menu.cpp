@@ -1,6 +1,7 @@
 #include <string>
 
 #include "console/frame.h"
+#include "devices/file_names.h"
 #include "library/library_editor.h"
 #include "monitor/monitor.h"
 #include "shell/screens.h"
@@ -113,15 +114,14 @@ Place startMonitorPath(Program& p) {
 void checkLibraryOpens(Program& p) {
     auto& failures = p.con.failures();
     failures.armRecovery(missingLibraryRecovery(p));
-    p.channels.openChannel(1, "gpswpt.dat", devices::Direction::Input);
+    p.channels.openChannel(1, devices::LibraryFileName, devices::Direction::Input);
     failures.disarmRecovery();
     p.channels.closeChannel(1);
 }
 
 void writeTest(Program& p) {
     p.con.failures().armRecovery(writeProtectRecovery(p));
-    p.channels.openChannel(1, "gptst.dat", devices::Direction::Output);
-    p.channels.closeChannel(1);
+    p.channels.makeScratchFile();
 }
 
 Place startEditorPath(Program& p) {
@@ -165,6 +165,9 @@ Place startTransferPath(Program& p) {
 }  // namespace
 
 Place runMainMenu(Program& p) {
+    // Every way back from the editor or the transfer screen ends here: Esc,
+    // a failure's screen, a print stopped with Esc.
+    if (p.channels.scratchFileMade()) p.channels.removeScratchFile();
     drawMainMenu(p);
     for (;;) {
         const console::Key key = p.con.readKey();

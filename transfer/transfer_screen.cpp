@@ -1,6 +1,7 @@
 #include "transfer/transfer_screen.h"
 
 #include "console/frame.h"
+#include "devices/file_names.h"
 #include "library/library_file.h"
 #include "transfer/completion_display.h"
 #include "transfer/printed_list.h"
@@ -55,6 +56,8 @@ Next markAll(TransferCall& call) {
 }
 
 Next capture(TransferCall& call) {
+    // A capture that fails brings the list back on this page.
+    call.savedTopIndex = static_cast<std::int16_t>(call.page.topIndex());
     call.captureToFile = true;
     call.portNumber = 1;
     startUpload(call);
@@ -177,7 +180,7 @@ void runTransferScreen(console::Console& con, devices::Channels& channels,
     drawSelectionScreen(con, helpHidden != 1);
     if (transferState == WaitingForKeys) {
         marks.setAll(false);
-        library::loadLibrary(channels, waypoints, "gpswpt.dat");
+        library::loadLibrary(channels, waypoints, devices::LibraryFileName);
         call.page.drawFrom(HomeTopIndex);
     } else {
         call.page.drawFrom(1);

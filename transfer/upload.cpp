@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/frame.h"
+#include "devices/file_names.h"
 #include "transfer/completion_display.h"
 #include "transfer/job_messages.h"
 #include "transfer/route_upload.h"
@@ -22,19 +23,21 @@ constexpr const char* SerialOpenStrings[2] = {"COM1:4800,N,8,1,CS250,DS250,TB204
 constexpr const char* SerialPortNames[2] = {"COM1", "COM2"};
 constexpr int CaptureBlanks = 26;
 
-// Channel #1 reopened on the capture file, created afresh, or on the port.
-// A port or a capture file that fails from here on leaves the user on a
-// screen that says so, with the list and its marks one Esc away.
+// Channel #1 reopened on the capture file or on the port. The capture is
+// written beside TERNO.DAT and takes its place only once complete, so a
+// failed one leaves the TERNO.DAT of before as it was. A port or a capture
+// file that fails from here on leaves the user on a screen that says so,
+// with the list and its marks one Esc away.
 void openOutput(TransferCall& call) {
     const int port = call.portNumber == 2 ? 1 : 0;
     auto& failures = call.con.failures();
     call.outerRecovery = failures.armedRecovery();
     failures.armRecovery(uploadFailureRecovery(
         call.con, call.channels, call.transferState,
-        call.captureToFile ? CaptureFileName : SerialPortNames[port], call.outerRecovery));
+        call.captureToFile ? devices::CaptureFileName : SerialPortNames[port], call.outerRecovery));
     call.channels.closeChannel(1);
     if (call.captureToFile)
-        call.channels.openChannel(1, "terno.dat", devices::Direction::Output);
+        call.channels.openChannel(1, devices::CaptureFileName, devices::Direction::Replace);
     else
         call.channels.openChannel(1, SerialOpenStrings[port], devices::Direction::Output);
 }

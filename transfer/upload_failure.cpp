@@ -1,6 +1,7 @@
 #include "transfer/upload_failure.h"
 
 #include "console/frame.h"
+#include "devices/file_names.h"
 #include "transfer/transfer_context.h"
 
 namespace transfer {
@@ -24,7 +25,7 @@ console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels
         console::drawFooter(con, "Esc to Select Screen");
         std::string reason = failure.reason() + ".";
         if (reason.size() > MessageWidth) reason.resize(MessageWidth);
-        const bool toFile = target == CaptureFileName;
+        const bool toFile = target == devices::CaptureFileName;
         con.printAt(11, 21, console::Yellow, console::Blue,
                     "The Up Load to " + target + " did not complete.");
         con.printAt(

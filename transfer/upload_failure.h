@@ -21,7 +21,4 @@ console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels
                                         std::int16_t& transferState, std::string target,
                                         console::Recovery outer);
 
-// The capture file as the failure screen names it.
-inline constexpr const char* CaptureFileName = "TERNO.DAT";
-
 }  // namespace transfer

@@ -1,6 +1,6 @@
 # terno-create's ways out before its editor: Esc on the creation screen
-# leaves no library and keeps the scratch file; a write-protected directory
-# shows the write-protection screen until Enter finds it writable again.
+# leaves no library and no scratch file; a write-protected directory shows
+# the write-protection screen until Enter finds it writable again.
 source "$(dirname "$0")/lib.sh"
 
 PROTECTED="$WORK/protected"
@@ -11,8 +11,8 @@ send Escape
 wait_for "exit status 0"
 [[ "$(screen | sed 's/ *$//' | grep -v '^$')" == "exit status 0" ]] ||
     fail "the screen was not cleared at the end"
-[[ ! -e "$WORK/gpsbak.dat" ]] || fail "Esc created the library"
-[[ -e "$WORK/gptst.dat" ]] || fail "the scratch file was removed"
+[[ ! -e "$WORK/GPSBAK.DAT" ]] || fail "Esc created the library"
+[[ ! -e "$WORK/GPTST.DAT" ]] || fail "the scratch file was left behind"
 
 # A directory that refuses files: a read-only tmpfs as root, no write bit otherwise.
 mkdir "$PROTECTED"
@@ -39,7 +39,8 @@ expect_text 11 10 "Write protect error."
 unprotect
 send Enter
 wait_for_at 20 51 "Enter to Create"
-[[ -e "$PROTECTED/gptst.dat" ]] || fail "the write test made no scratch file"
+[[ -e "$PROTECTED/GPTST.DAT" ]] || fail "the write test made no scratch file"
 send Escape
 wait_for "second exit status 0"
+[[ ! -e "$PROTECTED/GPTST.DAT" ]] || fail "the scratch file was left behind"
 echo "PASS"

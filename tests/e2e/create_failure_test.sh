@@ -39,6 +39,7 @@ expect_text 15 10 "               ────   Esc to Exit   ────"
 send Escape
 wait_for "second exit status 0"
 [[ "$(md5sum <"$FULL/gpsbak.dat")" == "$(library 500 | md5sum)" ]] || fail "GPSBAK.DAT was changed"
-[[ "$(ls -A "$FULL" | tr '\n' ' ')" == "gpsbak.dat gptst.dat " ]] ||
+# The library keeps its own name; the scratch file went with the program.
+[[ "$(ls -A "$FULL" | tr '\n' ' ')" == "gpsbak.dat " ]] ||
     fail "the small disk holds $(ls -A "$FULL" | tr '\n' ' ')"
 echo "PASS"

@@ -25,11 +25,11 @@ done <<TABLE
 19|72|$YELLOW_ON_BLACK|█
 20|68|$YELLOW_ON_BLACK|▀▀▀▀▀
 TABLE
-[[ -e "$WORK/gptst.dat" ]] || fail "the write test left no scratch file"
+[[ -e "$WORK/GPTST.DAT" ]] || fail "the write test left no scratch file"
 send x
 sleep 0.3
 expect_text 4 29 "CREATE LIBRARY UTILITY"
-[[ ! -e "$WORK/gpsbak.dat" ]] || fail "a key other than Enter created the library"
+[[ ! -e "$WORK/GPSBAK.DAT" ]] || fail "a key other than Enter created the library"
 
 # Enter makes 500 blank records and opens them in the editor.
 send Enter
@@ -38,9 +38,9 @@ expect_text 12 18 "001   0000.000N   00000.000W"
 expect_text 13 24 "╨"
 expect_colour 12 18 3 "$YELLOW_ON_BLACK"
 expect_text 20 49 "Esc to Exit"
-[[ $(stat -c %s "$WORK/gpsbak.dat") == 22500 ]] || fail "GPSBAK.DAT is not 22,500 bytes"
+[[ $(stat -c %s "$WORK/GPSBAK.DAT") == 22500 ]] || fail "GPSBAK.DAT is not 22,500 bytes"
 for n in 1 9 10 99 100 500; do
-    line=$(sed -n "${n}p" "$WORK/gpsbak.dat")
+    line=$(sed -n "${n}p" "$WORK/GPSBAK.DAT")
     [[ "$line" == "$(printf '%03d' "$n"),0000.000N,00000.000W,                  "$'\r' ]] ||
         fail "line $n of GPSBAK.DAT is \"$line\""
 done
@@ -53,10 +53,10 @@ send Escape
 wait_for "exit status 0"
 [[ "$(screen | sed 's/ *$//' | grep -v '^$')" == "exit status 0" ]] ||
     fail "the screen was not cleared at the end"
-[[ ! -e "$WORK/gptst.dat" ]] || fail "the scratch file is still there"
-[[ $(ls "$WORK") == gpsbak.dat ]] || fail "other files were left: $(ls "$WORK")"
-[[ $(stat -c %s "$WORK/gpsbak.dat") == 22500 ]] || fail "the saved GPSBAK.DAT is not 22,500 bytes"
-[[ "$(head -n 1 "$WORK/gpsbak.dat")" == "001,1200.000N,00000.000W,                  "$'\r' ]] ||
+[[ ! -e "$WORK/GPTST.DAT" ]] || fail "the scratch file is still there"
+[[ $(ls "$WORK") == GPSBAK.DAT ]] || fail "other files were left: $(ls "$WORK")"
+[[ $(stat -c %s "$WORK/GPSBAK.DAT") == 22500 ]] || fail "the saved GPSBAK.DAT is not 22,500 bytes"
+[[ "$(head -n 1 "$WORK/GPSBAK.DAT")" == "001,1200.000N,00000.000W,                  "$'\r' ]] ||
     fail "the edit did not reach GPSBAK.DAT"
 
 # With GPSBAK.DAT there, the next start goes straight to its editor.

@@ -15,7 +15,7 @@ expect_text 13 24 "╨"
 expect_colour 12 18 49 "$YELLOW_ON_BLUE"
 expect_text 15 16 "N/S, E/W keys toggle North/South, East/West."
 expect_colour 15 16 44 "$GREY_ON_BLUE"
-[[ -e "$WORK/gptst.dat" ]] || fail "the write test made no scratch file"
+[[ -e "$WORK/GPTST.DAT" ]] || fail "the write test made no scratch file"
 
 # Typing runs over the points and from field to field; "9" at column 24 is refused.
 send -l 94917160n12310640wHOME

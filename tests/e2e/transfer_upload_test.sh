@@ -47,7 +47,7 @@ wait_for_at 10 18 "498"
 expect_colour 13 17 5 "$BLACK_ON_GREY"
 send Escape
 wait_for_at 9 35 " Monitor GPS "
-[[ ! -e "$WORK/gptst.dat" ]] || fail "the scratch file was left behind"
+[[ ! -e "$WORK/GPTST.DAT" ]] || fail "the scratch file was left behind"
 send Escape
 wait_for "exit status 0"
 echo "PASS"

@@ -32,7 +32,7 @@ TEST_F(ReplaceFileTest, TheNewContentsKeepTheOldNameAndMode) {
         const char* after;
     };
     for (const Case& c : {Case{"GPSWPT.DAT", "GPSWPT.DAT"}, Case{"gpswpt.dat", "gpswpt.dat"},
-                          Case{"GpsWpt.Dat", "GpsWpt.Dat"}, Case{nullptr, "gpswpt.dat"}}) {
+                          Case{"GpsWpt.Dat", "GpsWpt.Dat"}, Case{nullptr, "GPSWPT.DAT"}}) {
         SCOPED_TRACE(c.after);
         std::filesystem::remove_all(dir / c.after);
         if (c.onDisk) {

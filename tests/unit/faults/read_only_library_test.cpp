@@ -48,8 +48,7 @@ TEST_F(ReadOnlyLibrary, TernosEditorShowsTheWriteProtectScreen) {
         EXPECT_EQ(textAt(9, 35, 13), " Monitor GPS ");
         EXPECT_TRUE(contents(dir / "GPSWPT.DAT") == old) << "the library was changed";
         EXPECT_EQ(modeOf(dir / "GPSWPT.DAT"), 0444u);
-        EXPECT_EQ(testing_support::fileNames(dir.path()),
-                  (std::vector<std::string>{"GPSWPT.DAT", "gptst.dat"}));
+        EXPECT_EQ(testing_support::fileNames(dir.path()), (std::vector<std::string>{"GPSWPT.DAT"}));
         std::filesystem::remove(dir / "GPSWPT.DAT");
     }
 }
@@ -66,8 +65,7 @@ TEST_F(ReadOnlyLibrary, TernoCreatesEditorNamesTheRefusedSave) {
     EXPECT_TRUE(keys.finished());
     EXPECT_TRUE(contents(dir / "GPSBAK.DAT") == old) << "GPSBAK.DAT was changed";
     EXPECT_EQ(modeOf(dir / "GPSBAK.DAT"), 0444u);
-    EXPECT_EQ(testing_support::fileNames(dir.path()),
-              (std::vector<std::string>{"GPSBAK.DAT", "gptst.dat"}));
+    EXPECT_EQ(testing_support::fileNames(dir.path()), (std::vector<std::string>{"GPSBAK.DAT"}));
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ namespace keys = console::keys;
 
 struct SaveFaults : testing_support::ProgramFixture {
     // The editor on a library of the disk's own; `turn` runs once the editor
-    // is up and has an edit to save, then `save` (Esc or F2) fails.
+    // is up and has an edit to save, then `save` (Esc or F2) fails. `left`
+    // is what the disk holds at the end.
     void expectAFailedSave(const std::filesystem::path& where, console::Key save,
-                           const std::function<void()>& turn) {
+                           const std::function<void()>& turn,
+                           const std::vector<std::string>& left) {
         const std::string old = recordLine(1, "4917.160N", "12310.640W", "OLD") +
                                 library_tests::createdLibrary().substr(45);
         std::ofstream(where / "GPSWPT.DAT", std::ios::binary) << old;
@@ -40,9 +42,8 @@ struct SaveFaults : testing_support::ProgramFixture {
         EXPECT_FALSE(run());
         EXPECT_EQ(textAt(9, 35, 13), " Monitor GPS ");
         EXPECT_TRUE(contents(where / "GPSWPT.DAT") == old) << "the old library was changed";
-        // The scratch file of the editor's start, and nothing half written.
-        EXPECT_EQ(testing_support::fileNames(where),
-                  (std::vector<std::string>{"GPSWPT.DAT", "gptst.dat"}));
+        // Nothing half written.
+        EXPECT_EQ(testing_support::fileNames(where), left);
     }
 };
 
@@ -54,7 +55,8 @@ TEST_F(SaveFaults, ADiskTooFullForASecondCopy) {
         // beside them.
         SmallDisk disk(where, "32k");
         if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
-        expectAFailedSave(where, save, [] {});
+        // The scratch file went with the editor.
+        expectAFailedSave(where, save, [] {}, {"GPSWPT.DAT"});
     }
 }
 
@@ -62,7 +64,9 @@ TEST_F(SaveFaults, ADiskTurnedReadOnlyUnderTheEditorRefusesEscsSave) {
     const auto where = dir / "disk";
     SmallDisk disk(where, "256k");
     if (const std::string why = disk.whyNotReadOnly(); !why.empty()) GTEST_SKIP() << why;
-    expectAFailedSave(where, keys::Esc, [&] { ASSERT_TRUE(disk.makeReadOnly()); });
+    // The scratch file of the editor's start cannot go from a read-only disk.
+    expectAFailedSave(where, keys::Esc, [&] { ASSERT_TRUE(disk.makeReadOnly()); },
+                      {"GPSWPT.DAT", "GPTST.DAT"});
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(EditorFromTheMainMenu, EscWritesTheLibraryBackAndShowsTheMenu) {
     keys.press(keys::Up).type("45");
     keys.then([&] {
         EXPECT_EQ(textAt(5, 18, 16), "Esc to Main Menu");
-        EXPECT_TRUE(dir.holds("gptst.dat"));
+        EXPECT_TRUE(dir.holds("GPTST.DAT"));
     });
     keys.press(keys::Esc);
     EXPECT_FALSE(run());

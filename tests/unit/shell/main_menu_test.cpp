@@ -134,7 +134,7 @@ TEST_F(MainMenu, WithoutTheLibraryBothLibraryItemsShowTheMissingLibraryScreen) {
             EXPECT_EQ(textAt(5, 18, 16), "Esc to Main Menu");
             EXPECT_EQ(textAt(6, 18, 17), std::string(16, '\xFE') + " ");
             EXPECT_EQ(colourAt(25, 1), Normal);
-            EXPECT_FALSE(dir.holds("gptst.dat"));
+            EXPECT_FALSE(dir.holds("GPTST.DAT"));
         });
         keys.press(keys::Esc);
         run();

@@ -119,7 +119,7 @@ TEST_F(RouteNumberScreen, EnterAndAltFConfirmEscCancels) {
         EXPECT_EQ(route.routeKind, "C");
         // Nothing is marked: the job is refused and nothing is captured.
         EXPECT_EQ(textAt(20, 20, 24), "No waypoints selected...");
-        EXPECT_FALSE(dir.holds("terno.dat"));
+        EXPECT_FALSE(dir.holds("TERNO.DAT"));
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsN
     EXPECT_FALSE(run());
     std::string route = "$GPRTE,1,1,C,07";
     for (int n = 2; n <= 21; ++n) route += "," + transfer_tests::numberText(n);
-    EXPECT_EQ(contents(dir / "terno.dat"), repeated(route + "\r\n", 20));
+    EXPECT_EQ(contents(dir / "TERNO.DAT"), repeated(route + "\r\n", 20));
     EXPECT_EQ(textAt(22, 20, 23), std::string(23, ' '));
     EXPECT_EQ(colourAt(22, 20), (console::Colour{0, 9}));
     EXPECT_EQ(program->transfer.routeState, 0);
@@ -229,7 +229,7 @@ TEST_F(RouteUpload, AltFOnTheRouteNumberScreenCapturesTheRoute) {
     mark(enterTransfer(keys), {1, 3}).press(keys::F7).press(keys::Enter);
     keys.type("!").press(keys::Down).press(keys::AltF).idle(WholeJob);
     EXPECT_FALSE(run());
-    EXPECT_EQ(contents(dir / "terno.dat"), repeated("$GPRTE,1,1,C,02,001,003\r\n", 2));
+    EXPECT_EQ(contents(dir / "TERNO.DAT"), repeated("$GPRTE,1,1,C,02,001,003\r\n", 2));
     EXPECT_EQ(textAt(20, 26, 14), "FILE TERNO.DAT");
     EXPECT_EQ(receiver.received(), "");
 }

@@ -177,7 +177,7 @@ TEST_F(TransferScreen, JobKeysSaveThePageAndReturn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.transferState);
-        dir.write("gptst.dat", "");
+        dir.write("GPTST.DAT", "");
         t = {};
         t.routeState = 3;
         keys.press(keys::PgUp).press(c.key);
@@ -185,11 +185,11 @@ TEST_F(TransferScreen, JobKeysSaveThePageAndReturn) {
         EXPECT_EQ(t.transferState, c.transferState);
         EXPECT_EQ(t.routeState, c.routeState);
         if (c.key == keys::Esc) {
-            EXPECT_FALSE(dir.holds("gptst.dat"));
+            EXPECT_FALSE(dir.holds("GPTST.DAT"));
             continue;
         }
         EXPECT_EQ(t.savedTopIndex, 491);
-        EXPECT_TRUE(dir.holds("gptst.dat"));
+        EXPECT_TRUE(dir.holds("GPTST.DAT"));
     }
 }
 

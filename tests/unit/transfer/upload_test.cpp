@@ -66,7 +66,7 @@ TEST_F(UploadPacing, TheListAdvancesOnePageEverySevenIndexesThenTenCompletionPag
     EXPECT_EQ(t.portNumber, 1);
     // A capture names its file and shows no completion message.
     EXPECT_EQ(textAt(20, 19, 26), "       FILE TERNO.DAT     ");
-    EXPECT_EQ(contents(dir / "terno.dat"), "$GPWPL,0000.000,N,00000.000,W,001\r\n");
+    EXPECT_EQ(contents(dir / "TERNO.DAT"), "$GPWPL,0000.000,N,00000.000,W,001\r\n");
 }
 
 using Upload = testing_support::ProgramFixture;
