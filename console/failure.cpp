@@ -13,6 +13,18 @@ Failure Failure::fromErrno(std::string operation, int errnum) {
     return Failure(std::move(operation), std::strerror(errnum));
 }
 
+Failure Failure::about(std::string subject) const {
+    Failure named(*this);
+    named.subject_ = std::move(subject);
+    return named;
+}
+
+Failure Failure::withAdvice(std::string advice) const {
+    Failure advised(*this);
+    advised.advice_ = std::move(advice);
+    return advised;
+}
+
 void FailurePath::armRecovery(Recovery recovery) {
     armed_ = std::move(recovery);
 }

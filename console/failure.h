@@ -18,12 +18,24 @@ class Failure : public std::runtime_error {
     // The reason is taken from errno.
     static Failure fromErrno(std::string operation, int errnum);
 
+    // The same failure, naming what it befell as this machine names it: the
+    // device a port leads to ("/dev/ttyS1"), a file with its directory.
+    Failure about(std::string subject) const;
+    // The same failure, with a line on how to put it right.
+    Failure withAdvice(std::string advice) const;
+
     const std::string& operation() const { return operation_; }
     const std::string& reason() const { return reason_; }
+    // Empty when the failure names nothing more than its operation.
+    const std::string& subject() const { return subject_; }
+    // Empty when there is no advice beyond the screen's own.
+    const std::string& advice() const { return advice_; }
 
   private:
     std::string operation_;
     std::string reason_;
+    std::string subject_;
+    std::string advice_;
 };
 
 // Thrown by an event handler (or a screen) that continues elsewhere.

@@ -103,6 +103,9 @@ void drawFailureScreen(console::Console& con, const console::Failure& failure) {
     if (auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure)) {
         drawMessage(con, 11, shortLibrary->summary());
         drawMessage(con, 12, "The file was left as it is.");
+        // While GPSBAK.DAT is there, this utility only edits it.
+        drawMessage(con, 13, "Rename or move it, start terno-create again for a full one");
+        drawMessage(con, 14, "and copy the waypoints into that.");
     } else if (auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure)) {
         drawMessage(con, 11, inUse->summary());
         drawMessage(con, 12, "The file was left as it is.");

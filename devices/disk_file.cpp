@@ -25,25 +25,32 @@ std::string upper(std::string text) {
     return text;
 }
 
+// The file as failures name it: with its directory, from the root.
+std::string shownPath(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto full = std::filesystem::absolute(path, error);
+    return (error ? path : full).lexically_normal().string();
+}
+
 // A FIFO or a device under the file's name would hold open(2) until a peer
 // came, with the keyboard dead meanwhile: the open never waits, and only a
 // regular file is kept. The look before the open spares a device the open's
 // side effects; the look after it catches a swap in between.
 UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::string& operation,
-                     const std::string& shownName) {
+                     const std::string& shownName, const std::string& subject) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw notRegularFile(operation, shownName);
+        throw notRegularFile(operation, shownName).about(subject);
     int fd;
     do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw console::Failure::fromErrno(operation, errno);
+    if (fd < 0) throw console::Failure::fromErrno(operation, errno).about(subject);
     UniqueFd file(fd);
-    if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno);
-    if (!S_ISREG(st.st_mode)) throw notRegularFile(operation, shownName);
+    if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno).about(subject);
+    if (!S_ISREG(st.st_mode)) throw notRegularFile(operation, shownName).about(subject);
     const int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
-        throw console::Failure::fromErrno(operation, errno);
+        throw console::Failure::fromErrno(operation, errno).about(subject);
     return file;
 }
 
@@ -55,19 +62,21 @@ DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& na
     const std::string operation = "open " + this->name();
     std::error_code error;
     const auto existing = filesNamed(directory, name, error);
-    if (error) throw console::Failure::fromErrno(operation, error.value());
+    // The file found, or the one looked for under the name messages give it.
+    subject_ = shownPath(existing.empty() ? directory / this->name() : existing.front());
+    if (error) throw console::Failure::fromErrno(operation, error.value()).about(subject_);
 
     if (direction == Direction::Replace) {
         openReplacement(directory, name, existing);
         return;
     }
     if (direction == Direction::Input) {
-        if (existing.empty()) throw console::Failure::fromErrno(operation, ENOENT);
-        fd_ = openRegular(existing.front(), O_RDONLY, operation, this->name());
+        if (existing.empty()) throw console::Failure::fromErrno(operation, ENOENT).about(subject_);
+        fd_ = openRegular(existing.front(), O_RDONLY, operation, this->name(), subject_);
         input_.resize(BufferSize);
     } else {
-        const auto path = existing.empty() ? directory / name : existing.front();
-        fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, operation, this->name());
+        const auto path = existing.empty() ? directory / newFileName(name) : existing.front();
+        fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, operation, this->name(), subject_);
     }
 }
 
@@ -77,9 +86,13 @@ DiskFile::~DiskFile() {
 
 void DiskFile::openReplacement(const std::filesystem::path& directory, const std::string& name,
                                const std::vector<std::filesystem::path>& existing) {
-    replacement_ = std::make_unique<SafeReplace>(
-        directory, name, existing.empty() ? std::filesystem::path() : existing.front(),
-        this->name(), fd_);
+    try {
+        replacement_ = std::make_unique<SafeReplace>(
+            directory, name, existing.empty() ? std::filesystem::path() : existing.front(),
+            this->name(), fd_);
+    } catch (const console::Failure& failure) {
+        throw failure.about(subject_);
+    }
 }
 
 int DiskFile::peek() {
@@ -87,7 +100,7 @@ int DiskFile::peek() {
         ssize_t n;
         do n = ::read(fd_.get(), input_.data(), input_.size());
         while (n < 0 && errno == EINTR);
-        if (n < 0) throw console::Failure::fromErrno(readOperation(), errno);
+        if (n < 0) throw console::Failure::fromErrno(readOperation(), errno).about(subject_);
         position_ = 0;
         filled_ = static_cast<std::size_t>(n);
         if (n == 0) return EndOfData;
@@ -109,9 +122,9 @@ void DiskFile::flush() {
     const std::string pending = std::exchange(output_, {});
     try {
         writeAll(fd_.get(), pending, "write " + name());
-    } catch (const console::Failure&) {
+    } catch (const console::Failure& failure) {
         writeFailed_ = true;
-        throw;
+        throw failure.about(subject_);
     }
 }
 
@@ -121,7 +134,8 @@ void DiskFile::close() {
         return;
     }
     if (direction() == Direction::Output) flush();
-    if (fd_.close() != 0) throw console::Failure::fromErrno("close " + name(), errno);
+    if (fd_.close() != 0)
+        throw console::Failure::fromErrno("close " + name(), errno).about(subject_);
 }
 
 void DiskFile::commitReplacement() {
@@ -133,9 +147,9 @@ void DiskFile::commitReplacement() {
     try {
         flush();
         replacement_->commit(fd_, name());
-    } catch (const console::Failure&) {
+    } catch (const console::Failure& failure) {
         discardReplacement();
-        throw;
+        throw failure.about(subject_);
     }
     replacement_.reset();
 }

@@ -19,8 +19,8 @@ class SafeReplace;
 class DiskFile : public Target, private ByteSource {
   public:
     // `name` is the lower-case name of the open string. Input needs the file
-    // to exist; output creates it under that name or empties it; a
-    // replacement keeps the name the file already has.
+    // to exist; output empties it, or creates it under the upper-case name;
+    // a replacement keeps the name the file already has.
     DiskFile(const std::filesystem::path& directory, const std::string& name, Direction direction);
     // An unfinished replacement is removed; the old file stays.
     ~DiskFile() override;
@@ -44,6 +44,8 @@ class DiskFile : public Target, private ByteSource {
     void commitReplacement();
     void discardReplacement();
 
+    // The file with its directory, as failures name it.
+    std::string subject_;
     UniqueFd fd_;
     std::vector<unsigned char> input_;
     std::size_t position_ = 0;

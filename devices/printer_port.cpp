@@ -35,7 +35,7 @@ constexpr int PrinterSliceMs = 20;
 }  // namespace
 
 PrinterPort::PrinterPort(console::Console& con, const std::string& port, const std::string& path)
-    : Target(port, Direction::Output), con_(con) {
+    : Target(port, Direction::Output), con_(con), path_(path) {
     const std::string operation = "open " + port;
     // Non-blocking: a FIFO without a reader or a terminal without carrier
     // would hold the open, and a printer that stops taking data would hold
@@ -45,19 +45,23 @@ PrinterPort::PrinterPort(console::Console& con, const std::string& port, const s
     int fd;
     do fd = ::open(path.c_str(), flags, 0666);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw console::Failure::fromErrno(operation, errno);
+    if (fd < 0) throw failure(operation, errno);
     fd_ = UniqueFd(fd);
 
     struct stat st {};
-    if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno);
+    if (::fstat(fd, &st) != 0) throw failure(operation, errno);
     // A parallel port reports an offline or paperless printer as an error
     // instead of waiting for it forever.
     if (S_ISCHR(st.st_mode) && major(st.st_rdev) == LP_MAJOR && ::ioctl(fd, LPABORT, 1) != 0)
-        throw console::Failure::fromErrno(operation, errno);
+        throw failure(operation, errno);
+}
+
+console::Failure PrinterPort::failure(const std::string& operation, int errnum) const {
+    return console::Failure::fromErrno(operation, errnum).about(path_);
 }
 
 std::string PrinterPort::readField() {
-    throw console::Failure("read " + name(), "a printer cannot be read");
+    throw console::Failure("read " + name(), "a printer cannot be read").about(path_);
 }
 
 void PrinterPort::write(std::string_view bytes) {
@@ -91,11 +95,12 @@ void PrinterPort::writePaper(std::string_view bytes) {
             if (std::chrono::steady_clock::now() - lastTaken >= StallLimit)
                 throw console::Failure(
                     "write " + name(),
-                    "Not accepting data for " + std::to_string(StallLimit.count()) + " seconds");
+                    "Not accepting data for " + std::to_string(StallLimit.count()) + " seconds")
+                    .about(path_);
             awaitRoom();
         } else {
             // A write that takes nothing and reports nothing would repeat forever.
-            throw console::Failure::fromErrno("write " + name(), n < 0 ? errno : EIO);
+            throw failure("write " + name(), n < 0 ? errno : EIO);
         }
     }
 }
@@ -112,7 +117,7 @@ void PrinterPort::awaitRoom() {
 }
 
 void PrinterPort::close() {
-    if (fd_.close() != 0) throw console::Failure::fromErrno("close " + name(), errno);
+    if (fd_.close() != 0) throw failure("close " + name(), errno);
 }
 
 }  // namespace devices

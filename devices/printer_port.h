@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/failure.h"
 #include "devices/target.h"
 #include "devices/unique_fd.h"
 
@@ -37,8 +38,12 @@ class PrinterPort : public Target {
     void writePaper(std::string_view bytes);
     // Until the printer may take more, or a short while has passed.
     void awaitRoom();
+    // The system's reason for `errnum`, naming the device or file.
+    console::Failure failure(const std::string& operation, int errnum) const;
 
     console::Console& con_;
+    // The device or file the port leads to, as failures name it.
+    std::string path_;
     UniqueFd fd_;
     int column_ = 0;
 };

@@ -17,6 +17,7 @@
 
 #include "console/failure.h"
 #include "console/interrupt.h"
+#include "devices/access_advice.h"
 #include "devices/field_reader.h"
 #include "devices/serial_line.h"
 
@@ -114,6 +115,10 @@ SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
       ring_(settings.receiveBufferSize) {
     try {
         open(path);
+    } catch (const console::Failure& failure) {
+        release();
+        // Whatever stopped the open, the screens name the device it was.
+        throw failure.about(path);
     } catch (...) {
         release();
         throw;
@@ -130,6 +135,8 @@ void SerialPort::open(const std::string& path) {
     while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         if (errno == EBUSY) throw console::Failure(operation, "port in use by another program");
+        if (errno == EACCES)
+            throw console::Failure::fromErrno(operation, EACCES).withAdvice(accessAdvice(path));
         throw console::Failure::fromErrno(operation, errno);
     }
     // Refused before the lock and the line settings touch it; closed without

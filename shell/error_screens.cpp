@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/frame.h"
@@ -36,12 +37,45 @@ void drawErrorScreen(Program& p, bool paint, const char* footer,
     con.setColour(Yellow, Blue);
 }
 
-// The inner width of the frame, so that no system reason runs into a bar.
-constexpr std::size_t MessageWidth = 50;
+// Messages end one blank short of the frame's right bar, so that no system
+// reason runs into it.
+constexpr int RightBar = 72;
+constexpr int MessageColumn = 21;
 
-std::string fitted(std::string text) {
-    if (text.size() > MessageWidth) text.resize(MessageWidth);
+std::size_t widthFrom(int column) {
+    return static_cast<std::size_t>(RightBar - 1 - column);
+}
+
+std::string fitted(std::string text, int column = MessageColumn) {
+    if (text.size() > widthFrom(column)) text.resize(widthFrom(column));
     return text;
+}
+
+// "/dev/ttyS1: No such file or directory.": what failed on this machine and
+// why. A path too long for the row loses its start, as its end names the
+// device or file.
+std::string causeLine(const console::Failure& failure, int column) {
+    const std::string reason = failure.reason() + ".";
+    if (failure.subject().empty()) return fitted(reason, column);
+    constexpr std::string_view Cut = "...";
+    const std::size_t width = widthFrom(column);
+    const std::size_t room = width > reason.size() + 2 ? width - reason.size() - 2 : 0;
+    std::string subject = failure.subject();
+    if (subject.size() > room) {
+        const std::size_t kept = room > Cut.size() ? room - Cut.size() : 0;
+        subject = std::string(Cut) + subject.substr(subject.size() - kept);
+    }
+    return fitted(subject + ": " + reason, column);
+}
+
+// The screen's own lines, then the cause on `row` and the failure's advice,
+// where it has one, under it.
+std::vector<MessageLine> withCause(std::vector<MessageLine> lines, const console::Failure& failure,
+                                   int row, int column = MessageColumn) {
+    lines.push_back({row, column, causeLine(failure, column)});
+    if (!failure.advice().empty())
+        lines.push_back({row + 1, column, fitted(failure.advice(), column)});
+    return lines;
 }
 
 }  // namespace
@@ -51,15 +85,17 @@ void waitForEsc(console::Console& con) {
     }
 }
 
-// The system's reason goes under the advice: a port that is missing, held
-// by another program or the program's own terminal each asks for another fix.
+// The device and the system's reason go under the advice: a port that is
+// missing, held by another program, refused to the user or the program's own
+// terminal each asks for another fix.
 console::Recovery serialOpenRecovery(Program& p) {
     return [&p](const console::Failure& failure) {
-        drawErrorScreen(p, true, "Esc to Previous Screen",
-                        {{11, 21, "The attempt to open " + p.shell.serialPortName + " failed."},
-                         {12, 21, "Make sure the correct COM port was"},
-                         {13, 21, "selected and the serial cable is connected."},
-                         {15, 21, fitted(failure.reason() + ".")}});
+        drawErrorScreen(
+            p, true, "Esc to Previous Screen",
+            withCause({{11, 21, "The attempt to open " + p.shell.serialPortName + " failed."},
+                       {12, 21, "Make sure the correct COM port was"},
+                       {13, 21, "selected and the serial cable is connected."}},
+                      failure, 15));
         waitForEsc(p.con);
         if (p.shell.serialReturnPoint == SerialReturnPoint::UploadPortScreen)
             return Place::UploadPortScreen;
@@ -69,24 +105,31 @@ console::Recovery serialOpenRecovery(Program& p) {
     };
 }
 
+// Under the advice, the device or file the port leads to and the system's
+// reason: a missing directory or a refused device is no matter of paper.
 console::Recovery printerOpenRecovery(Program& p) {
-    return [&p](const console::Failure&) {
-        drawErrorScreen(p, true, "Esc to Previous Screen",
-                        {{11, 21, "The attempt to open " + p.shell.printerPortName + " failed."},
-                         {12, 21, "Make sure the printer is turned on."},
-                         {13, 21, "Also, insure it is on line and not "},
-                         {14, 21, "out of paper."}});
+    return [&p](const console::Failure& failure) {
+        drawErrorScreen(
+            p, true, "Esc to Previous Screen",
+            withCause({{11, 21, "The attempt to open " + p.shell.printerPortName + " failed."},
+                       {12, 21, "Make sure the printer is turned on."},
+                       {13, 21, "Also, insure it is on line and not "},
+                       {14, 21, "out of paper."}},
+                      failure, 16));
         waitForEsc(p.con);
         p.transfer.transferState = 1;
         return Place::PrinterPortScreen;
     };
 }
 
+// Where the library was looked for: the program may run in another
+// directory than the user thinks.
 console::Recovery missingLibraryRecovery(Program& p) {
-    return [&p](const console::Failure&) {
+    return [&p](const console::Failure& failure) {
         drawErrorScreen(p, false, "Esc to Main Menu",
-                        {{11, 19, "-  Could not open waypoint file GPSWPT.DAT  -"},
-                         {12, 18, "All program files must be in the same directory."}});
+                        withCause({{11, 19, "-  Could not open waypoint file GPSWPT.DAT  -"},
+                                   {12, 18, "All program files must be in the same directory."}},
+                                  failure, 14, 18));
         waitForEsc(p.con);
         return Place::MainMenu;
     };
@@ -97,16 +140,19 @@ console::Recovery writeProtectRecovery(Program& p) {
         // A library that ends early or is open in another editor is no matter of
         // write protection.
         if (auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure))
-            drawErrorScreen(
-                p, false, "Esc to Main Menu",
-                {{11, 21, shortLibrary->summary()}, {12, 21, "The file was left as it is."}});
+            drawErrorScreen(p, false, "Esc to Main Menu",
+                            {{11, 21, shortLibrary->summary()},
+                             {12, 21, "The file was left as it is."},
+                             {14, 21, "Make a full library with terno-create and copy"},
+                             {15, 21, "the waypoints into it."}});
         else if (auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure))
             drawErrorScreen(p, false, "Esc to Main Menu",
                             {{11, 21, inUse->summary()}, {12, 21, "The file was left as it is."}});
         else
             drawErrorScreen(p, false, "Esc to Main Menu",
-                            {{11, 21, "Write protect error detected."},
-                             {12, 21, "Please defeat write protection and try again."}});
+                            withCause({{11, 21, "Write protect error detected."},
+                                       {12, 21, "Please defeat write protection and try again."}},
+                                      failure, 14));
         waitForEsc(p.con);
         return Place::MainMenu;
     };

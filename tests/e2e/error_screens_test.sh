@@ -9,10 +9,13 @@ wait_for_at 9 35 " Monitor GPS "
 send Down Enter
 wait_for_at 11 19 "-  Could not open waypoint file GPSWPT.DAT  -"
 expect_text 12 18 "All program files must be in the same directory."
+# Where it looked, and why it found nothing.
+[[ "$(text_at 14 18 53)" == *"/GPSWPT.DAT: No such file or directory." ]] ||
+    fail "row 14 names no library file: $(text_at 14 18 53)"
 expect_text 5 18 "Esc to Main Menu"
 expect_colour 6 18 16 "$GREY_ON_BLUE"
 expect_colour 11 19 45 "$YELLOW_ON_BLUE"
-[[ ! -e "$WORK/gptst.dat" ]] || fail "the scratch file was made without a library"
+[[ ! -e "$WORK/GPTST.DAT" ]] || fail "the scratch file was made without a library"
 send x Enter
 sleep 0.3
 expect_text 11 19 "-  Could not open waypoint file GPSWPT.DAT  -"
@@ -31,12 +34,14 @@ wait_until [ "$(colours_at 14 38 6)" == "$BLACK_ON_GREY" ]
 send Up
 wait_until [ "$(colours_at 11 38 6)" == "$BLACK_ON_GREY" ]
 
-# COM1 leads nowhere: the serial-open screen names it; Esc comes back to
-# the port screen with COM1 highlighted.
+# COM1 leads nowhere: the serial-open screen names it and the device it
+# leads to; Esc comes back to the port screen with COM1 highlighted.
 send Enter
 wait_for_at 11 21 "The attempt to open COM1 failed."
 expect_text 12 21 "Make sure the correct COM port was"
 expect_text 13 21 "selected and the serial cable is connected."
+[[ "$(text_at 15 21 50)" == *"/no-such-port: No such file or directory." ]] ||
+    fail "row 15 names no device: $(text_at 15 21 50)"
 expect_text 5 18 "Esc to Previous Screen"
 expect_text 6 18 "■■■■■■■■■■■■■■■■■■■■■■"
 send Escape

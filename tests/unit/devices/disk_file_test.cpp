@@ -54,15 +54,15 @@ TEST_F(DiskFileTest, AMissingInputFileFailsTheOpen) {
     EXPECT_FALSE(channels.isOpen(1));
 }
 
-TEST_F(DiskFileTest, ANewFileGetsTheLowerCaseNameAndCrLfLines) {
+TEST_F(DiskFileTest, ANewFileGetsTheUpperCaseNameAndCrLfLines) {
     channels.openChannel(1, "terno.dat", Direction::Output);
     channels.writeLine(1, "$GPWPL,4917.160,N,12310.640,W,003");
     channels.writeText(1, "a");
     channels.writeSpaces(1, 3);
     channels.writeLine(1, "b");
     channels.closeChannel(1);
-    EXPECT_EQ(names(), std::vector<std::string>{"terno.dat"});
-    EXPECT_EQ(contents(dir / "terno.dat"), "$GPWPL,4917.160,N,12310.640,W,003\r\na   b\r\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"TERNO.DAT"});
+    EXPECT_EQ(contents(dir / "TERNO.DAT"), "$GPWPL,4917.160,N,12310.640,W,003\r\na   b\r\n");
 }
 
 TEST_F(DiskFileTest, OutputEmptiesTheFileUnderItsOwnName) {

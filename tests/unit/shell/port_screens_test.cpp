@@ -98,8 +98,11 @@ TEST_F(PortScreens, AFailedOpenNamesThePortAndEscReturnsToTheSameScreen) {
                       std::string("The attempt to open ") + c.port + " failed.");
             EXPECT_EQ(textAt(12, 21, 34), "Make sure the correct COM port was");
             EXPECT_EQ(textAt(13, 21, 43), "selected and the serial cable is connected.");
-            // The system's reason under the advice.
-            EXPECT_EQ(textAt(15, 21, 26), "No such file or directory.");
+            // The device the port leads to and the system's reason under the advice.
+            const std::string row15 = textAt(15, 21, 50);
+            const std::string device = c.com2 ? "/no-com2" : "/no-com1";
+            EXPECT_NE(row15.find(device + ": No such file or directory."), std::string::npos)
+                << row15;
             EXPECT_EQ(textAt(5, 18, 22), "Esc to Previous Screen");
             EXPECT_EQ(textAt(6, 18, 22), std::string(22, '\xFE'));
         });
