@@ -18,6 +18,7 @@
 #include "console/interrupt.h"
 #include "console/terminal_colours.h"
 #include "console/terminal_text.h"
+#include "console/terminal_type.h"
 
 #define NCURSES_NOMACROS
 #define NCURSES_WIDECHAR 1
@@ -27,9 +28,10 @@ namespace console {
 
 namespace {
 
-// Long enough for a terminal's sequences over a slow link, short enough
-// that Esc feels immediate.
-constexpr int EscapeDelayMs = 25;
+// How long an Esc waits for the rest of a key's sequence before it counts as
+// Esc: as long as terminal editors wait, so that an arrow key split by a
+// slow link is still an arrow key, and short enough that Esc feels prompt.
+constexpr int EscapeDelayMs = 100;
 
 int ttyDescriptor() {
     return ::isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO;
@@ -95,6 +97,10 @@ TerminalDisplay::TerminalDisplay() : signals_(ttyDescriptor()) {
     unicode_ = std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
         throw std::runtime_error("TERNO needs a terminal on its standard input and output.");
+    // Refused before the terminal library takes the terminal, so that it is
+    // left exactly as it was.
+    if (const std::string reason = unusableTerminal(ttyDescriptor()); !reason.empty())
+        throw std::runtime_error(reason + "; TERNO needs a terminal such as xterm or linux.");
     session_ = ::newterm(nullptr, stdout, stdin);
     if (session_ == nullptr) {
         const char* term = std::getenv("TERM");

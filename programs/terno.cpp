@@ -1,5 +1,6 @@
-// terno: the main program. No arguments, no configuration file: the
-// environment maps COM1, COM2, LPT1 and LPT2 onto this machine.
+// terno: the main program. No arguments but --help and --version, no
+// configuration file: the environment maps COM1, COM2, LPT1 and LPT2 onto
+// this machine.
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,13 +8,42 @@
 
 #include "console/interrupt.h"
 #include "console/terminal.h"
+#include "programs/command_line.h"
 #include "shell/program.h"
 
-int main(int argc, char**) {
-    if (argc > 1) {
-        std::fputs("terno takes no arguments; see README.md for the TERNO_* variables.\n", stderr);
-        return 2;
-    }
+namespace {
+
+const char* const Help =
+    "usage: terno [--help | --version]\n"
+    "Monitor, waypoint library and waypoint transfer for NMEA 0183 receivers.\n"
+    "\n"
+    "It runs full screen on the terminal (at least 80 by 24) in the current\n"
+    "directory and takes no arguments but these:\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "The screens say COM1, COM2, LPT1 and LPT2; the environment says which devices\n"
+    "they are on this machine:\n"
+    "  TERNO_COM1         the serial port COM1 (default /dev/ttyS0)\n"
+    "  TERNO_COM2         the serial port COM2 (default /dev/ttyS1)\n"
+    "  TERNO_LPT1         the printer LPT1 (default /dev/lp0)\n"
+    "  TERNO_LPT2         the printer LPT2 (default /dev/lp1)\n"
+    "  TERNO_MODEM_LINES  \"ignore\": no wait for DSR and CTS, for receivers wired\n"
+    "                     with data and ground only\n"
+    "A serial port may be a tty device or a pseudo-terminal (terno-sim makes one);\n"
+    "a printer that is a regular file is appended to, like paper.\n"
+    "\n"
+    "Files, in the current directory, in any letter case:\n"
+    "  GPSWPT.DAT  the waypoint library (terno-create makes a fresh one)\n"
+    "  GPTST.DAT   a scratch file that proves the disk writable\n"
+    "  TERNO.DAT   what an upload to a file (Alt+F) wrote\n"
+    "\n"
+    "The screens and their keys: terno(1).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto status = programs::answerCommandLine(argc, argv, "terno", Help)) return *status;
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         std::fputs("terno needs a terminal.\n", stderr);
         return 1;

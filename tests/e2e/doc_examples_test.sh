@@ -30,14 +30,19 @@ blocks() {
 }
 
 # run_example DIRECTORY TEXT: TEXT as a script in DIRECTORY, stopping at a
-# line that fails, and its status printed after it.
+# line that fails, and its status printed after it. A command sent to the
+# background is given the moment a user typing the next line would give it,
+# so that what it prints comes before the next program takes the screen.
 run_example() {
-    local script="$E2E_DIR/example.sh"
+    local script="$E2E_DIR/example.sh" line
     {
         echo "cd '$1'"
         echo "export HOME='$E2E_DIR/home' PATH='$BUILD:$PATH'"
         echo "set -e"
-        printf '%s\n' "$2"
+        while IFS= read -r line; do
+            printf '%s\n' "$line"
+            [[ $line == *"&" || $line == *"& "*"#"* ]] && echo "sleep 0.5"
+        done <<<"$2"
     } >"$script"
     start_pane "bash '$script'; echo \"example exit status \$?\"; exec sleep 600"
 }

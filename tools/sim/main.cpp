@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     try {
         const sim::Options options =
             sim::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.version) {
+            std::cout << "terno-sim " << TERNO_VERSION << "\n";
+            return 0;
+        }
         sim::installStopHandlers();
         return sim::run(options, std::cout);
     } catch (const sim::SimError& error) {

@@ -11,6 +11,7 @@ const char* const UsageText =
     "       terno-sim voyage [--library FILE] [--route N,N,...] [--speed N] [--link PATH]\n"
     "                        [--received FILE]\n"
     "       terno-sim library FILE\n"
+    "       terno-sim --help | --version\n"
     "A receiver for terno on a pseudo-terminal; the first line of output is its path.\n"
     "  replay FILE      send a recorded NMEA log (lines starting with # skipped)\n"
     "                   at 4800 baud\n"
@@ -24,7 +25,10 @@ const char* const UsageText =
     "                   (default: the first run of named waypoints)\n"
     "  --link PATH      make PATH a symbolic link to the pseudo-terminal\n"
     "  --received FILE  append every line received to FILE\n"
-    "  --help           show this text\n";
+    "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n"
+    "terno reads it on the port that TERNO_COM1 or TERNO_COM2 names:\n"
+    "  terno-sim voyage --link com1 &  TERNO_COM1=com1 terno\n";
 
 namespace {
 
@@ -49,13 +53,18 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     for (; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         if (a == "--help" || a == "-h") return Options{};
+        if (a == "--version") {
+            Options version;
+            version.version = true;
+            return version;
+        }
         if (!command && (a == "replay" || a == "voyage" || a == "library")) {
             command = a == "replay"   ? Command::Replay
                       : a == "voyage" ? Command::Voyage
                                       : Command::Library;
             if (*command != Command::Voyage) options.file = value(a);
         } else if (command == Command::Library) {
-            throw SimError("library takes only a file name; see terno-sim --help");
+            throw SimError("library takes only a file name. Try 'terno-sim --help'.");
         } else if (a == "--speed") {
             options.speed = parseSpeed(value(a));
         } else if (a == "--link") {
@@ -70,14 +79,14 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.route = value(a);
         } else if (!a.empty() && a[0] == '-') {
             throw SimError("unknown option " + a + (command ? "" : " (give the command first)") +
-                           "; see terno-sim --help");
+                           ". Try 'terno-sim --help'.");
         } else {
-            throw SimError("unexpected argument \"" + a + "\"; see terno-sim --help");
+            throw SimError("unexpected argument \"" + a + "\". Try 'terno-sim --help'.");
         }
     }
     if (!command)
         throw SimError(
-            "no command: give replay FILE, voyage or library FILE; see terno-sim --help");
+            "no command: give replay FILE, voyage or library FILE. Try 'terno-sim --help'.");
     options.command = *command;
     return options;
 }

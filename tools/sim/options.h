@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> route;
     std::string link;
     std::string received;
+    // --version: say the version instead of the command.
+    bool version = false;
 };
 
 // The arguments after the program name. Throws SimError with the line to

@@ -71,6 +71,11 @@ const Operation Operations[] = {
     {"remove the scratch file", [](auto& c) { c.removeScratchFile(); }},
 };
 
+// Test names and failure messages say the operation, not the bytes.
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.what;
+}
+
 class DeviceChannelsPollPoint : public DeviceChannelsTest,
                                 public ::testing::WithParamInterface<Operation> {};
 
@@ -95,7 +100,7 @@ TEST_F(DeviceChannelsTest, CloseAllChannelsClosesEveryOne) {
     channels.closeAllChannels();
     for (int channel = 1; channel <= devices::Channels::Count; ++channel)
         EXPECT_FALSE(channels.isOpen(channel));
-    EXPECT_EQ(contents(dir / "terno.dat"), "captured\r\n");
+    EXPECT_EQ(contents(dir / "TERNO.DAT"), "captured\r\n");
 }
 
 TEST_F(DeviceChannelsTest, TheEndOfTheProgramClosesWhatIsOpen) {
@@ -104,7 +109,7 @@ TEST_F(DeviceChannelsTest, TheEndOfTheProgramClosesWhatIsOpen) {
         ending.openChannel(1, "terno.dat", Direction::Output);
         ending.writeLine(1, "kept");
     }
-    EXPECT_EQ(contents(dir / "terno.dat"), "kept\r\n");
+    EXPECT_EQ(contents(dir / "TERNO.DAT"), "kept\r\n");
 }
 
 }  // namespace

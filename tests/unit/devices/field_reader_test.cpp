@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/failure.h"
@@ -236,6 +236,15 @@ const Case Cases[] = {
      Ending::TooLong},
 };
 
+// Test names and failure messages say the case's place in the table, not its
+// bytes: its description is too long for a test name.
+void PrintTo(const Case& c, std::ostream* out) {
+    const auto at = std::find_if(std::begin(Cases), std::end(Cases), [&c](const Case& entry) {
+        return std::string_view(entry.what) == c.what;
+    });
+    *out << "Case" << at - std::begin(Cases);
+}
+
 class FieldReaderCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FieldReaderCases, ReadsTheFieldsThenEndsAsExpected) {
@@ -261,8 +270,7 @@ TEST_P(FieldReaderCases, ReadsTheFieldsThenEndsAsExpected) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FieldReaderCases, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Table, FieldReaderCases, ::testing::ValuesIn(Cases));
 
 TEST(FieldReaderLibrary, Reads500RecordsAndFailsAtThe501st) {
     std::string file;
@@ -364,13 +372,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, FieldReaderLogs,
                                            "gp-320fw-2019-04-06-overflow.log", "humminbird-M37.log",
                                            "nmea-fuzzy-cases.log", "skytraq-dgps.log",
                                            "sounder.log", "ublox-lea-5h.log",
-                                           "ublox-neo-m9n-nmea.log"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                                           "ublox-neo-m9n-nmea.log"));
 
 TEST(FieldReaderLogs, ASentenceReadsFieldByFieldWithItsChecksumLast) {
     // CR LF lines, then the same through lines that end in a bare line feed.

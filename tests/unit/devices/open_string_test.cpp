@@ -30,6 +30,11 @@ const SerialCase SerialCases[] = {
     {"COM1:4800,N,8,1,CS250,DS250,RB16", "COM1", 250, 250, 16, Default},
 };
 
+// Test names and failure messages say the open string, not the bytes.
+void PrintTo(const SerialCase& c, std::ostream* out) {
+    *out << c.openString;
+}
+
 class OpenStringSerial : public ::testing::TestWithParam<SerialCase> {};
 
 TEST_P(OpenStringSerial, ParsesTheScreensStrings) {
@@ -110,6 +115,11 @@ const BadCase BadCases[] = {
     {"", "open "},
     {"../gpswpt.dat", "open ../GPSWPT.DAT"},
 };
+
+// Quoted: some of the strings are empty or end in a comma.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << '"' << c.openString << '"';
+}
 
 class OpenStringRefused : public ::testing::TestWithParam<BadCase> {};
 

@@ -67,6 +67,11 @@ const WidthCase WidthCases[] = {
      std::string("\0\x1a\xfe\t", 4)},
 };
 
+// Test names and failure messages say the case, not the bytes.
+void PrintTo(const WidthCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class PrinterPortWidth : public PrinterPortTest, public ::testing::WithParamInterface<WidthCase> {};
 
 TEST_P(PrinterPortWidth, PutsLinesOnPaper) {

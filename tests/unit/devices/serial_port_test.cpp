@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "device_test_support.h"
@@ -92,9 +93,10 @@ struct EventCase {
     EventSource other;
 };
 
-// Test names and failure messages say the open string, not the bytes.
+// Test names and failure messages say the port, not the bytes.
 void PrintTo(const EventCase& c, std::ostream* out) {
-    *out << c.openString;
+    const std::string_view openString = c.openString;
+    *out << openString.substr(0, openString.find(':'));
 }
 
 class SerialPortEvents : public SerialPortTest, public ::testing::WithParamInterface<EventCase> {

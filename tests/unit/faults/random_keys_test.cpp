@@ -259,15 +259,23 @@ TEST_P(TenThousandRandomKeys, LeaveTheProgramWholeAndTheLibraryValid) {
                                         std::string(c.name) + ", seed " + std::to_string(seed));
     RandomKeyScript keys(seed, KeysPerScreen);
     keys.watch([&] { return program && c.onScreen(*program); }, [&] { return atMainMenu(); });
+    int sessions = 0;
+    // Every save of the library, at the key read after it: whole, and every
+    // coordinate in it a place on the earth. A later edit could otherwise
+    // type an out-of-range coordinate back into range unseen.
+    fault_tests::SaveWatch saves(home / "GPSWPT.DAT");
+    const auto lookAtSaves = [&] {
+        if (c.mayChangeLibrary && library) saves.look(sessions, keys.typed());
+    };
     keys.everyRead([&] {
         watchdog.alive();
+        lookAtSaves();
         // More between two key reads than the monitor reads there: it always
         // has sentences waiting.
         if (c.senders & OnCom1) com1.feed(32);
         if (c.senders & OnCom2) com2.feed(32);
     });
 
-    int sessions = 0;
     while (!keys.finished()) {
         ASSERT_LT(sessions, KeysPerScreen) << "every session ends before a key is typed";
         program = std::make_unique<shell::Program>(display, keys, map);
@@ -279,13 +287,15 @@ TEST_P(TenThousandRandomKeys, LeaveTheProgramWholeAndTheLibraryValid) {
         } catch (const std::exception& escaped) {
             FAIL() << "the program let an exception out: " << escaped.what();
         }
+        lookAtSaves();
     }
+    EXPECT_EQ(saves.fault(), "") << "after " << saves.saves() << " saves";
     EXPECT_EQ(keys.fault(), "");
     EXPECT_EQ(keys.typed(), KeysPerScreen);
     EXPECT_TRUE(atMainMenu());
 
     // Only the program's own files are left: no temporary of a save.
-    const std::set<std::string> own = {"GPSWPT.DAT", "gptst.dat", "terno.dat", "TERNO.DAT"};
+    const std::set<std::string> own = {"GPSWPT.DAT", "GPTST.DAT", "TERNO.DAT"};
     for (const std::string& name : testing_support::fileNames(home))
         EXPECT_TRUE(own.count(name)) << name;
     if (!library) {
@@ -302,7 +312,6 @@ TEST_P(TenThousandRandomKeys, LeaveTheProgramWholeAndTheLibraryValid) {
     EXPECT_EQ(fault_tests::loadFault(home), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(On, TenThousandRandomKeys, ::testing::ValuesIn(Screens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(On, TenThousandRandomKeys, ::testing::ValuesIn(Screens));
 
 }  // namespace
