@@ -111,6 +111,10 @@ def library_seeds(library):
     yield library.replace(b"\r\n", b"\n")
     yield library[:300 * RECORD] + b"\x1a" + library[300 * RECORD:]
     yield library + b"501,0000.000N,00000.000W,BEYOND THE END    \r\n"
+    # Fields as another program's CSV export quotes them: a comma, a quote
+    # and blanks inside, which a bare field cannot hold.
+    quoted = b'004,"5042.600N", "00129.800W","QUOTED, NAME ""A"""\r\n'
+    yield library[:3 * RECORD] + quoted + library[4 * RECORD:]
 
 
 def main():
