@@ -150,6 +150,12 @@ try_example() {
     stop_example
 }
 
+# A table row straight after a paragraph line renders as text: every row of
+# the README follows a blank line or another row.
+broken=$(awk '/^```/ { code = !code } !code && /^\|/ && previous != "" && previous !~ /^\|/ {
+                  print NR ": " $0 } { previous = $0 }' "$SOURCE/README.md")
+[[ -z $broken ]] || fail "README.md has a table row after a paragraph: $broken"
+
 for file in "$SOURCE/README.md" "$SOURCE"/man/*.1; do
     while IFS= read -r -d '' text; do
         try_example "$file" "$text"
