@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devices/open_strings.h"
 #include "monitor/fix_type.h"
 
 namespace monitor {
@@ -60,7 +61,7 @@ struct Fillers {
 
 void printDataLog(devices::Channels& channels, const LogValues& log, const SentenceValues& values) {
     channels.closeChannel(Printer);
-    channels.openChannel(Printer, "LPT1", devices::Direction::Output);
+    channels.openChannel(Printer, devices::PrinterPorts[0], devices::Direction::Output);
     const std::string fixType = fixTypeText(log.logFixType);
     const Fillers f(log);
 

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/frame.h"
+#include "devices/open_strings.h"
 #include "monitor/cross_track.h"
 #include "monitor/data_log.h"
 #include "monitor/monitor.h"
@@ -32,9 +34,8 @@ const char* portName(const MonitorSession& session) {
     return session.monitorOnCom2 ? "COM2" : "COM1";
 }
 
-const char* monitorOpenString(const MonitorSession& session) {
-    return session.monitorOnCom1 ? "COM1:4800,N,8,1,CS250,DS250,RB17000"
-                                 : "COM2:4800,N,8,1,CS250,DS250,RB17000";
+std::string_view monitorOpenString(const MonitorSession& session) {
+    return devices::SerialPorts[session.monitorOnCom1 ? 0 : 1].monitor;
 }
 
 EventSource dataSource(const MonitorSession& session) {

@@ -117,7 +117,7 @@ console::Recovery printerOpenRecovery(Program& p) {
                        {14, 21, "out of paper."}},
                       failure, 16));
         waitForEsc(p.con);
-        p.transfer.transferState = 1;
+        p.transfer.transferState = transfer::TransferState::PrintRequested;
         return Place::PrinterPortScreen;
     };
 }

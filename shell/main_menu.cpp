@@ -140,21 +140,20 @@ Place startTransferPath(Program& p) {
     auto& t = p.transfer;
     p.channels.closeChannel(1);
     checkLibraryOpens(p);
-    t.transferState = 0;
-    t.routeState = 0;
-    t.allMarked = 0;
+    t.transferState = transfer::TransferState::Idle;
+    t.routeState = transfer::RouteState::None;
+    t.allMarked = false;
     writeTest(p);
     // The write-protection recovery stays armed for the whole transfer screen.
     transfer::runTransferScreen(p.con, p.channels, p.waypoints, p.transferMarks, p.transferRoute,
-                                t.transferState, t.allMarked, t.helpHidden, t.portNumber,
-                                t.savedTopIndex, t.routeState);
+                                t);
     p.channels.closeChannel(1);
     p.con.failures().disarmRecovery();
     switch (t.transferState) {
-        case 1:
+        case transfer::TransferState::PrintRequested:
             p.channels.closeChannel(1);
             return Place::PrinterPortScreen;
-        case 2:
+        case transfer::TransferState::UploadRequested:
             return Place::UploadPortScreen;
         default:
             p.channels.closeChannel(1);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "console/frame.h"
+#include "devices/open_strings.h"
 #include "shell/screens.h"
 #include "transfer/transfer_screen.h"
 
@@ -23,30 +24,21 @@ struct PortScreen {
     const char* hint;
 };
 
-constexpr PortScreen MonitorPort{"Choose the com port that is connected to the GPS",
-                                 {" COM1 ", " COM2 "},
-                                 "Esc to Main Menu",
-                                 "Use arrow keys to select port, then press Enter"};
-constexpr PortScreen UploadPort{"Choose the com port that is connected to the GPS",
+constexpr PortScreen ForMonitor{"Choose the com port that is connected to the GPS",
                                 {" COM1 ", " COM2 "},
+                                "Esc to Main Menu",
+                                "Use arrow keys to select port, then press Enter"};
+constexpr PortScreen ForUpload{"Choose the com port that is connected to the GPS",
+                               {" COM1 ", " COM2 "},
+                               "Esc to Previous Screen",
+                               "Use arrow keys to select port, then press Enter"};
+constexpr PortScreen ForPrinter{"Choose the LPT port that is connected to printer",
+                                {" LPT1 ", " LPT2 "},
                                 "Esc to Previous Screen",
                                 "Use arrow keys to select port, then press Enter"};
-constexpr PortScreen PrinterPort{"Choose the LPT port that is connected to printer",
-                                 {" LPT1 ", " LPT2 "},
-                                 "Esc to Previous Screen",
-                                 "Use arrow keys to select port, then press Enter"};
 
 constexpr int ChoiceRows[2] = {11, 14};
 constexpr int ChoiceColumn = 38;
-
-// The serial open strings, by port: the monitor's, and the shell's upload
-// strings, whose transmit buffers differ between the ports.
-constexpr const char* MonitorOpenStrings[2] = {"COM1:4800,N,8,1,CS250,DS250,RB17000",
-                                               "COM2:4800,N,8,1,CS250,DS250,RB17000"};
-constexpr const char* UploadOpenStrings[2] = {"COM1:4800,N,8,1,CS250,DS250,TB2100",
-                                              "COM2:4800,N,8,1,CS250,DS250,TB2048"};
-constexpr const char* SerialPortNames[2] = {"COM1", "COM2"};
-constexpr const char* PrinterPortNames[2] = {"LPT1", "LPT2"};
 
 void drawPortScreen(Program& p, const PortScreen& screen) {
     auto& con = p.con;
@@ -84,11 +76,11 @@ console::Key choosePort(Program& p, const PortScreen& screen, int& highlighted) 
 }  // namespace
 
 Place runMonitorPortScreen(Program& p) {
-    drawPortScreen(p, MonitorPort);
+    drawPortScreen(p, ForMonitor);
     p.monitor.monitorOnCom1 = false;
     p.monitor.monitorOnCom2 = false;
     int port = 0;
-    if (choosePort(p, MonitorPort, port) == keys::Esc) {
+    if (choosePort(p, ForMonitor, port) == keys::Esc) {
         p.con.events().disableEvent(console::EventSource::FunctionKey10);
         if (port == 1) {
             p.con.setColour(Yellow, Blue);
@@ -98,64 +90,65 @@ Place runMonitorPortScreen(Program& p) {
         return Place::MainMenu;
     }
     p.shell.serialReturnPoint = SerialReturnPoint::MonitorPortScreen;
-    p.shell.serialPortName = SerialPortNames[port];
+    p.shell.serialPortName = devices::SerialPorts[port].name;
     p.con.failures().armRecovery(serialOpenRecovery(p));
     p.channels.closeChannel(1);
-    p.channels.openChannel(1, MonitorOpenStrings[port], devices::Direction::Input);
+    p.channels.openChannel(1, devices::SerialPorts[port].monitor, devices::Direction::Input);
     p.con.failures().disarmRecovery();
     (port == 0 ? p.monitor.monitorOnCom1 : p.monitor.monitorOnCom2) = true;
     return Place::MonitorRedraw;
 }
 
 Place runUploadPortScreen(Program& p) {
-    drawPortScreen(p, UploadPort);
+    auto& t = p.transfer;
+    drawPortScreen(p, ForUpload);
     int port = 0;
-    if (choosePort(p, UploadPort, port) == keys::Esc) {
+    if (choosePort(p, ForUpload, port) == keys::Esc) {
         // The port choice is cancelled: channel #1 and portNumber stay as they were.
         if (port == 1) p.con.setColour(Yellow, Blue);
         p.con.clearScreen();
         console::paintScreen(p.con);
-        p.transfer.transferState = 6;
+        t.transferState = transfer::TransferState::SerialChoiceCancelled;
         p.con.failures().disarmRecovery();
-        p.transfer.routeState = 0;
+        t.routeState = transfer::RouteState::None;
         return Place::TransferScreen;
     }
     p.shell.serialReturnPoint = SerialReturnPoint::UploadPortScreen;
-    p.shell.serialPortName = SerialPortNames[port];
+    p.shell.serialPortName = devices::SerialPorts[port].name;
     p.con.failures().armRecovery(serialOpenRecovery(p));
     p.channels.closeChannel(1);
-    p.channels.openChannel(1, UploadOpenStrings[port], devices::Direction::Output);
+    p.channels.openChannel(1, devices::SerialPorts[port].uploadCheck, devices::Direction::Output);
     p.con.failures().disarmRecovery();
-    p.transfer.portNumber = static_cast<std::int16_t>(port + 1);
+    t.portNumber = port + 1;
     return Place::TransferScreen;
 }
 
 Place runPrinterPortScreen(Program& p) {
-    drawPortScreen(p, PrinterPort);
+    auto& t = p.transfer;
+    drawPortScreen(p, ForPrinter);
     int port = 0;
-    if (choosePort(p, PrinterPort, port) == keys::Esc) {
+    if (choosePort(p, ForPrinter, port) == keys::Esc) {
         p.con.clearScreen();
         console::paintScreen(p.con);
-        p.transfer.transferState = 7;
+        t.transferState = transfer::TransferState::PrinterChoiceCancelled;
         p.con.failures().disarmRecovery();
         return Place::TransferScreen;
     }
-    p.shell.printerPortName = PrinterPortNames[port];
+    p.shell.printerPortName = devices::PrinterPorts[port];
     // Stays armed for the whole transfer screen call, printing included.
     p.con.failures().armRecovery(printerOpenRecovery(p));
     p.channels.closeChannel(1);
-    p.channels.openChannel(1, PrinterPortNames[port], devices::Direction::Output);
-    p.transfer.portNumber = static_cast<std::int16_t>(port + 1);
+    p.channels.openChannel(1, devices::PrinterPorts[port], devices::Direction::Output);
+    t.portNumber = port + 1;
     return Place::TransferScreen;
 }
 
 Place callTransferScreen(Program& p) {
     auto& t = p.transfer;
     transfer::runTransferScreen(p.con, p.channels, p.waypoints, p.transferMarks, p.transferRoute,
-                                t.transferState, t.allMarked, t.helpHidden, t.portNumber,
-                                t.savedTopIndex, t.routeState);
-    if (t.transferState == 1) return Place::PrinterPortScreen;
-    if (t.transferState == 2) return Place::UploadPortScreen;
+                                t);
+    if (t.transferState == transfer::TransferState::PrintRequested) return Place::PrinterPortScreen;
+    if (t.transferState == transfer::TransferState::UploadRequested) return Place::UploadPortScreen;
     p.con.failures().disarmRecovery();
     p.channels.closeAllChannels();
     return Place::MainMenu;

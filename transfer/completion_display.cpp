@@ -16,14 +16,14 @@ constexpr int MessageBlanks = 20;
 }  // namespace
 
 void startCompletion(TransferCall& call, std::string_view message) {
-    call.transferState = Completing;
-    call.completionStep = 0;
+    call.context.transferState = TransferState::Completing;
+    call.completionPages = 0;
     call.completionMessage = message;
     call.page.drawFrom(FirstTopIndex);
 }
 
 void completionStep(TransferCall& call) {
-    if (++call.completionStep < Pages) {
+    if (++call.completionPages < Pages) {
         call.page.drawFrom(call.page.nextIndex());
         return;
     }
@@ -31,7 +31,7 @@ void completionStep(TransferCall& call) {
     if (!call.captureToFile)
         call.con.printAt(MessageRow, MessageColumn, console::Yellow, console::Blue,
                          call.completionMessage);
-    call.transferState = WaitingForKeys;
+    call.context.transferState = TransferState::Idle;
     call.completionShown = true;
     call.captureToFile = false;
 }

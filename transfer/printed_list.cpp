@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/frame.h"
+#include "devices/open_strings.h"
 #include "transfer/completion_display.h"
 #include "transfer/job_messages.h"
 #include "transfer/transfer_context.h"
@@ -10,8 +11,6 @@
 namespace transfer {
 
 namespace {
-
-constexpr const char* PrinterNames[2] = {"LPT1", "LPT2"};
 
 // A cancel first, to drop whatever the printer still holds.
 constexpr const char* Cancel = "\x18";
@@ -30,17 +29,17 @@ std::string printedLine(const library::WaypointEntry& entry) {
 }
 
 Next startPrint(TransferCall& call) {
-    call.transferState = WaitingForKeys;
+    call.context.transferState = TransferState::Idle;
     if (call.marks.firstMarked() == 0) {
         showNothingSelected(call.con);
         return Next::Stay;
     }
-    call.transferState = Printing;
+    call.context.transferState = TransferState::Printing;
     call.job.start();
     call.con.printAt(20, 26, console::Yellow, console::Blue, "Printing...");
     // The shell opened the printer only to prove it is there.
     call.channels.closeChannel(1);
-    call.channels.openChannel(1, PrinterNames[call.portNumber == 2 ? 1 : 0],
+    call.channels.openChannel(1, devices::PrinterPorts[portRow(call.context.portNumber)],
                               devices::Direction::Output);
     for (const char* line : {Cancel, "", Heading, Rule}) call.channels.writeLine(1, line);
     return printStep(call);
@@ -56,7 +55,7 @@ Next printStep(TransferCall& call) {
         if (call.marks.isMarked(index))
             call.channels.writeLine(1, printedLine(call.waypoints[index]));
         if (call.currentKey == console::keys::Esc) {
-            call.transferState = WaitingForKeys;
+            call.context.transferState = TransferState::Idle;
             return Next::Return;
         }
         call.job.next();

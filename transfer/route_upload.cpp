@@ -49,16 +49,16 @@ void drawRouteNumber(console::Console& con, int routeNumber) {
 // Leaves for the transfer screen's list: with the route confirmed, or
 // cancelled back to the page F7 was pressed on.
 void confirmRoute(TransferCall& call, bool capture) {
-    call.routeState = RouteConfirmed;
-    call.transferState = SerialPort;
+    call.context.routeState = RouteState::Confirmed;
+    call.context.transferState = TransferState::UploadRequested;
     call.route.routeKind = "C";
     if (capture) call.captureToFile = true;
     call.con.clearScreen();
 }
 
 void cancelRoute(TransferCall& call) {
-    call.routeState = NoRoute;
-    call.transferState = SerialChoiceCancelled;
+    call.context.routeState = RouteState::None;
+    call.context.transferState = TransferState::SerialChoiceCancelled;
     call.con.clearScreen();
 }
 

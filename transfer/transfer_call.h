@@ -2,7 +2,6 @@
 // was given by reference, and the state that lives for this call only.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "console/console.h"
@@ -12,25 +11,20 @@
 #include "transfer/list_page.h"
 #include "transfer/mark_table.h"
 #include "transfer/route_choice.h"
+#include "transfer/transfer_context.h"
 
 namespace transfer {
 
 struct TransferCall {
     TransferCall(console::Console& con, devices::Channels& channels,
                  library::WaypointTable& waypoints, MarkTable& marks, RouteChoice& route,
-                 std::int16_t& transferState, std::int16_t& allMarked, std::int16_t& helpHidden,
-                 std::int16_t& portNumber, std::int16_t& savedTopIndex, std::int16_t& routeState)
+                 TransferContext& context)
         : con(con),
           channels(channels),
           waypoints(waypoints),
           marks(marks),
           route(route),
-          transferState(transferState),
-          allMarked(allMarked),
-          helpHidden(helpHidden),
-          portNumber(portNumber),
-          savedTopIndex(savedTopIndex),
-          routeState(routeState),
+          context(context),
           page(con, waypoints, marks) {}
 
     console::Console& con;
@@ -38,12 +32,7 @@ struct TransferCall {
     library::WaypointTable& waypoints;
     MarkTable& marks;
     RouteChoice& route;
-    std::int16_t& transferState;
-    std::int16_t& allMarked;
-    std::int16_t& helpHidden;
-    std::int16_t& portNumber;
-    std::int16_t& savedTopIndex;
-    std::int16_t& routeState;
+    TransferContext& context;
 
     ListPage page;
     // The upload goes into TERNO.DAT instead of the serial port.
@@ -57,7 +46,7 @@ struct TransferCall {
     // The recovery armed when the upload began, put back when it ends.
     console::Recovery outerRecovery;
     // The completion display: pages drawn so far and the message it ends with.
-    int completionStep = 0;
+    int completionPages = 0;
     std::string_view completionMessage;
 };
 

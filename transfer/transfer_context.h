@@ -1,35 +1,53 @@
-// The six integers the shell keeps for the transfer screen between its
-// calls and passes by reference on every call, and the values they take.
+// What the shell keeps for the transfer screen between its calls: the
+// screen leaves a request in it when it needs a port, and finds the answer
+// in it when it is called again.
 #pragma once
-
-#include <cstdint>
 
 namespace transfer {
 
-struct TransferContext {
-    std::int16_t transferState = 0;
-    std::int16_t allMarked = 0;
-    std::int16_t helpHidden = 0;
-    std::int16_t portNumber = 0;
-    std::int16_t savedTopIndex = 0;
-    std::int16_t routeState = 0;
+enum class TransferState {
+    // No job: on entry a fresh start, on return the way back to the main
+    // menu, in between the screen waiting for keys.
+    Idle,
+    // On return the shell is to choose and open a printer or a serial port;
+    // on entry it has, and the job starts.
+    PrintRequested,
+    UploadRequested,
+    // The ten pages that end every job.
+    Completing,
+    Uploading,
+    Printing,
+    // The port choice was left with Esc, or an upload failed: the list comes
+    // back on the page it was left on.
+    SerialChoiceCancelled,
+    PrinterChoiceCancelled,
 };
 
-// transferState. On entry 0 is a fresh start, on return the way back to the
-// main menu, in between the screen waiting for keys; 1 and 2 ask the shell
-// for a port on return and say it was opened on entry.
-inline constexpr std::int16_t WaitingForKeys = 0;
-inline constexpr std::int16_t PrinterPort = 1;
-inline constexpr std::int16_t SerialPort = 2;
-inline constexpr std::int16_t Completing = 3;
-inline constexpr std::int16_t Uploading = 4;
-inline constexpr std::int16_t Printing = 5;
-inline constexpr std::int16_t SerialChoiceCancelled = 6;
-inline constexpr std::int16_t PrinterChoiceCancelled = 7;
+enum class RouteState {
+    None,
+    // F7 was pressed: the route number screen comes first on the next call.
+    Asked,
+    // The upload sends the marked waypoints as one route.
+    Confirmed,
+};
 
-// routeState.
-inline constexpr std::int16_t NoRoute = 0;
-inline constexpr std::int16_t RouteAsked = 1;
-inline constexpr std::int16_t RouteConfirmed = 3;
+struct TransferContext {
+    TransferState transferState = TransferState::Idle;
+    // Ctrl+S marks or clears all by this, whatever Space did since.
+    bool allMarked = false;
+    bool helpHidden = false;
+    // The digit of the port the last port screen chose, COM or LPT as the
+    // job is: 1 or 2, and 0 before any choice. The first port serves every
+    // number but 2.
+    int portNumber = 0;
+    // The list's top index when it was left for a port choice.
+    int savedTopIndex = 0;
+    RouteState routeState = RouteState::None;
+};
+
+// The row of the devices' port tables that `portNumber` names.
+inline int portRow(int portNumber) {
+    return portNumber == 2 ? 1 : 0;
+}
 
 }  // namespace transfer

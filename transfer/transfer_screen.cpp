@@ -44,22 +44,22 @@ Next pageDown(TransferCall& call) {
 Next markPointer(TransferCall& call) {
     call.marks.flip(call.page.pointerIndex());
     call.page.redrawPointerNumber();
-    call.savedTopIndex = static_cast<std::int16_t>(call.page.topIndex());
+    call.context.savedTopIndex = call.page.topIndex();
     return Next::Stay;
 }
 
 // Goes by allMarked alone, whatever Space did since.
 Next markAll(TransferCall& call) {
-    call.allMarked = call.allMarked == 0 ? 1 : 0;
-    call.marks.setAll(call.allMarked == 1);
+    call.context.allMarked = !call.context.allMarked;
+    call.marks.setAll(call.context.allMarked);
     return moveTo(call, call.page.topIndex());
 }
 
 Next capture(TransferCall& call) {
     // A capture that fails brings the list back on this page.
-    call.savedTopIndex = static_cast<std::int16_t>(call.page.topIndex());
+    call.context.savedTopIndex = call.page.topIndex();
     call.captureToFile = true;
-    call.portNumber = 1;
+    call.context.portNumber = 1;
     startUpload(call);
     return Next::Stay;
 }
@@ -68,37 +68,35 @@ Next leave(TransferCall& call) {
     call.channels.closeChannel(1);
     call.con.setCursor(11, 11);
     call.channels.removeScratchFile();
-    call.transferState = WaitingForKeys;
+    call.context.transferState = TransferState::Idle;
     return Next::Return;
 }
 
 // The shell shows the port choice and calls again; the list comes back on
 // this page.
-Next askForPort(TransferCall& call, std::int16_t transferState) {
-    call.savedTopIndex = static_cast<std::int16_t>(call.page.topIndex());
-    call.transferState = transferState;
+Next askForPort(TransferCall& call, TransferState request) {
+    call.context.savedTopIndex = call.page.topIndex();
+    call.context.transferState = request;
     return Next::Return;
 }
 Next askForRoute(TransferCall& call) {
-    call.routeState = RouteAsked;
-    return askForPort(call, SerialPort);
+    call.context.routeState = RouteState::Asked;
+    return askForPort(call, TransferState::UploadRequested);
 }
 Next askForUpload(TransferCall& call) {
-    call.routeState = NoRoute;
-    return askForPort(call, SerialPort);
+    call.context.routeState = RouteState::None;
+    return askForPort(call, TransferState::UploadRequested);
 }
 Next askForPrinter(TransferCall& call) {
-    return askForPort(call, PrinterPort);
+    return askForPort(call, TransferState::PrintRequested);
 }
 
 Next toggleHelp(TransferCall& call) {
-    if (call.helpHidden == 0) {
-        call.helpHidden = 1;
+    call.context.helpHidden = !call.context.helpHidden;
+    if (call.context.helpHidden)
         hideHelp(call.con);
-    } else {
-        call.helpHidden = 0;
+    else
         drawHelp(call.con);
-    }
     return Next::Stay;
 }
 
@@ -125,26 +123,26 @@ Next handleKey(TransferCall& call, console::Key key) {
 // A job or a restored page runs instead of the key table; the key read in
 // that pass goes nowhere but into a print's Esc test.
 Next runState(TransferCall& call) {
-    switch (call.transferState) {
-        case PrinterPort:
+    switch (call.context.transferState) {
+        case TransferState::PrintRequested:
             return startPrint(call);
-        case SerialPort:
+        case TransferState::UploadRequested:
             startUpload(call);
             break;
-        case SerialChoiceCancelled:
-        case PrinterChoiceCancelled:
-            call.page.drawFrom(call.savedTopIndex);
-            call.transferState = WaitingForKeys;
+        case TransferState::SerialChoiceCancelled:
+        case TransferState::PrinterChoiceCancelled:
+            call.page.drawFrom(call.context.savedTopIndex);
+            call.context.transferState = TransferState::Idle;
             break;
-        case Completing:
+        case TransferState::Completing:
             completionStep(call);
             break;
-        case Uploading:
+        case TransferState::Uploading:
             uploadStep(call);
             break;
-        case Printing:
+        case TransferState::Printing:
             return printStep(call);
-        default:
+        case TransferState::Idle:
             break;
     }
     return Next::Stay;
@@ -153,7 +151,7 @@ Next runState(TransferCall& call) {
 void keyLoop(TransferCall& call) {
     for (;;) {
         call.currentKey = call.con.readKey();
-        if (call.transferState != WaitingForKeys) {
+        if (call.context.transferState != TransferState::Idle) {
             // A job's pass is work, not idling: the next read must not sleep.
             call.con.noteActivity();
             if (runState(call) == Next::Return) return;
@@ -169,16 +167,13 @@ void keyLoop(TransferCall& call) {
 
 void runTransferScreen(console::Console& con, devices::Channels& channels,
                        library::WaypointTable& waypoints, MarkTable& marks, RouteChoice& route,
-                       std::int16_t& transferState, std::int16_t& allMarked,
-                       std::int16_t& helpHidden, std::int16_t& portNumber,
-                       std::int16_t& savedTopIndex, std::int16_t& routeState) {
-    TransferCall call(con, channels, waypoints, marks, route, transferState, allMarked, helpHidden,
-                      portNumber, savedTopIndex, routeState);
+                       TransferContext& context) {
+    TransferCall call(con, channels, waypoints, marks, route, context);
     con.clearScreen();
     con.setColour(console::Yellow, console::Blue);
-    if (routeState == RouteAsked) runRouteNumberScreen(call);
-    drawSelectionScreen(con, helpHidden != 1);
-    if (transferState == WaitingForKeys) {
+    if (context.routeState == RouteState::Asked) runRouteNumberScreen(call);
+    drawSelectionScreen(con, !context.helpHidden);
+    if (context.transferState == TransferState::Idle) {
         marks.setAll(false);
         library::loadLibrary(channels, waypoints, devices::LibraryFileName);
         call.page.drawFrom(HomeTopIndex);

@@ -1,24 +1,21 @@
 // The waypoint selection and transfer screen. It never chooses a port
-// itself: it returns with transferState 1 or 2 when a job needs the printer
-// or the serial port, and with 0 when the user leaves it.
+// itself: it returns with a print or an upload requested when a job needs
+// the printer or the serial port, and idle when the user leaves it.
 #pragma once
-
-#include <cstdint>
 
 #include "console/console.h"
 #include "devices/channels.h"
 #include "library/waypoint_table.h"
 #include "transfer/mark_table.h"
 #include "transfer/route_choice.h"
+#include "transfer/transfer_context.h"
 
 namespace transfer {
 
-// `waypoints`, `marks` and `route` are the run's own and outlive every
-// call; the six integers are the shell's transfer context, in its order.
+// `waypoints`, `marks`, `route` and `context` are the run's own and
+// outlive every call.
 void runTransferScreen(console::Console& con, devices::Channels& channels,
                        library::WaypointTable& waypoints, MarkTable& marks, RouteChoice& route,
-                       std::int16_t& transferState, std::int16_t& allMarked,
-                       std::int16_t& helpHidden, std::int16_t& portNumber,
-                       std::int16_t& savedTopIndex, std::int16_t& routeState);
+                       TransferContext& context);
 
 }  // namespace transfer

@@ -4,6 +4,7 @@
 
 #include "console/frame.h"
 #include "devices/file_names.h"
+#include "devices/open_strings.h"
 #include "transfer/completion_display.h"
 #include "transfer/job_messages.h"
 #include "transfer/route_upload.h"
@@ -17,10 +18,6 @@ using console::Yellow;
 
 namespace {
 
-// The upload's own open strings: both ports with a 2048-byte transmit buffer.
-constexpr const char* SerialOpenStrings[2] = {"COM1:4800,N,8,1,CS250,DS250,TB2048",
-                                              "COM2:4800,N,8,1,CS250,DS250,TB2048"};
-constexpr const char* SerialPortNames[2] = {"COM1", "COM2"};
 constexpr int CaptureBlanks = 26;
 
 // Channel #1 reopened on the capture file or on the port. The capture is
@@ -29,24 +26,25 @@ constexpr int CaptureBlanks = 26;
 // file that fails from here on leaves the user on a screen that says so,
 // with the list and its marks one Esc away.
 void openOutput(TransferCall& call) {
-    const int port = call.portNumber == 2 ? 1 : 0;
+    const devices::SerialOpenStrings& port = devices::SerialPorts[portRow(call.context.portNumber)];
     auto& failures = call.con.failures();
     call.outerRecovery = failures.armedRecovery();
     failures.armRecovery(uploadFailureRecovery(
-        call.con, call.channels, call.transferState,
-        call.captureToFile ? devices::CaptureFileName : SerialPortNames[port], call.outerRecovery));
+        call.con, call.channels, call.context,
+        std::string(call.captureToFile ? devices::CaptureFileName : port.name),
+        call.outerRecovery));
     call.channels.closeChannel(1);
     if (call.captureToFile)
         call.channels.openChannel(1, devices::CaptureFileName, devices::Direction::Replace);
     else
-        call.channels.openChannel(1, SerialOpenStrings[port], devices::Direction::Output);
+        call.channels.openChannel(1, port.upload, devices::Direction::Output);
 }
 
 void finishUpload(TransferCall& call) {
     // On the serial port the close waits until the buffer has gone out.
     call.channels.closeAllChannels();
     call.con.failures().armRecovery(call.outerRecovery);
-    call.routeState = NoRoute;
+    call.context.routeState = RouteState::None;
     startCompletion(call, UploadCompleted);
 }
 
@@ -63,13 +61,13 @@ std::string waypointSentence(const library::WaypointEntry& entry) {
 }
 
 void startUpload(TransferCall& call) {
-    call.transferState = WaitingForKeys;
-    if (call.routeState == RouteConfirmed && !routeChecksPass(call)) return;
+    call.context.transferState = TransferState::Idle;
+    if (call.context.routeState == RouteState::Confirmed && !routeChecksPass(call)) return;
     if (call.marks.firstMarked() == 0) {
         showNothingSelected(call.con);
         return;
     }
-    call.transferState = Uploading;
+    call.context.transferState = TransferState::Uploading;
     call.job.start();
     call.con.printAt(20, 26, Yellow, Blue, "Up Loading...");
     if (call.captureToFile) {
@@ -90,7 +88,7 @@ void uploadStep(TransferCall& call) {
         }
         const int index = call.job.index();
         if (call.marks.isMarked(index)) {
-            if (call.routeState == RouteConfirmed)
+            if (call.context.routeState == RouteState::Confirmed)
                 call.channels.writeLine(1, routeSentence(call.marks, call.waypoints, call.route));
             else
                 call.channels.writeLine(1, waypointSentence(call.waypoints[index]));

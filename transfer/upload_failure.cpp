@@ -12,9 +12,9 @@ constexpr std::size_t MessageWidth = 50;
 }  // namespace
 
 console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels& channels,
-                                        std::int16_t& transferState, std::string target,
+                                        TransferContext& context, std::string target,
                                         console::Recovery outer) {
-    return [&con, &channels, &transferState, target,
+    return [&con, &channels, &context, target,
             outer = std::move(outer)](const console::Failure& failure) {
         con.failures().armRecovery(outer);
         // The port is past finishing what it was given.
@@ -38,7 +38,7 @@ console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels
         con.setColour(console::Yellow, console::Blue);
         while (con.readKey() != console::keys::Esc) {
         }
-        transferState = SerialChoiceCancelled;
+        context.transferState = TransferState::SerialChoiceCancelled;
         return console::Place::TransferScreen;
     };
 }

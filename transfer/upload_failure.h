@@ -3,12 +3,12 @@
 // list as it was.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "console/console.h"
 #include "console/failure.h"
 #include "devices/channels.h"
+#include "transfer/transfer_context.h"
 
 namespace transfer {
 
@@ -18,7 +18,7 @@ namespace transfer {
 // cancelled, so the list comes back on the page and with the marks of the
 // moment the upload was asked for.
 console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels& channels,
-                                        std::int16_t& transferState, std::string target,
+                                        TransferContext& context, std::string target,
                                         console::Recovery outer);
 
 }  // namespace transfer

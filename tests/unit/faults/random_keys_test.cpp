@@ -78,8 +78,10 @@ const std::string ComPrompt = "Choose the com port that is connected to the GPS"
 
 // An upload, capture or printout over the list, and its completion pages.
 bool runningAJob(const shell::Program& p) {
-    const int state = p.transfer.transferState;
-    return state == 3 || state == 4 || state == 5;
+    using transfer::TransferState;
+    const TransferState state = p.transfer.transferState;
+    return state == TransferState::Completing || state == TransferState::Uploading ||
+           state == TransferState::Printing;
 }
 
 struct ScreenCase {

@@ -150,16 +150,16 @@ TEST_F(PortScreens, UploadPortChoice) {
 
 TEST_F(PortScreens, EscOnTheUploadScreenDropsAPendingRouteAndThePrinterScreenKeepsIt) {
     const auto pendingRoute = [](shell::Program& p) {
-        p.transfer.routeState = 3;
+        p.transfer.routeState = transfer::RouteState::Confirmed;
         p.transfer.portNumber = 2;
     };
     keys.press(keys::Esc);
     run(Place::UploadPortScreen, pendingRoute);
-    EXPECT_EQ(program->transfer.routeState, 0);
+    EXPECT_EQ(program->transfer.routeState, transfer::RouteState::None);
     EXPECT_EQ(program->transfer.portNumber, 2);
     keys.press(keys::Esc);
     run(Place::PrinterPortScreen, pendingRoute);
-    EXPECT_EQ(program->transfer.routeState, 3);
+    EXPECT_EQ(program->transfer.routeState, transfer::RouteState::Confirmed);
     EXPECT_EQ(program->transfer.portNumber, 2);
 }
 
@@ -173,7 +173,7 @@ TEST_F(PortScreens, APrinterThatDoesNotOpenShowsThePrinterScreen) {
     });
     keys.press(keys::Esc);
     run(Place::PrinterPortScreen);
-    EXPECT_EQ(program->transfer.transferState, 1);
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::PrintRequested);
     EXPECT_EQ(textAt(8, 18, 48), "Choose the LPT port that is connected to printer");
     EXPECT_EQ(colourAt(11, 38), Highlighted);
 }
@@ -181,7 +181,9 @@ TEST_F(PortScreens, APrinterThatDoesNotOpenShowsThePrinterScreen) {
 TEST_F(PortScreens, APrinterOnDevFullOpens) {
     map.lpt1 = "/dev/full";
     keys.press(keys::Enter).idle(3);
-    run(Place::PrinterPortScreen, [](shell::Program& p) { p.transfer.transferState = 1; });
+    run(Place::PrinterPortScreen, [](shell::Program& p) {
+        p.transfer.transferState = transfer::TransferState::PrintRequested;
+    });
     EXPECT_EQ(program->transfer.portNumber, 1);
     // The printer opened; with nothing marked there is nothing to print.
     EXPECT_EQ(textAt(20, 20, 24), "No waypoints selected...");

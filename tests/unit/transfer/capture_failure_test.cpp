@@ -55,7 +55,7 @@ TEST_F(CaptureFailure, EscBringsBackThePageAltFWasPressedOn) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(10, 18, 3), "012");
     EXPECT_EQ(textAt(13, 18, 3), "015");
-    EXPECT_EQ(program->transfer.transferState, 0);
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(PrintedListJob, MarkedWaypointsArePrintedInIndexOrderOnEitherPrinter) {
         EXPECT_FALSE(run());
         EXPECT_EQ(textAt(20, 25, 16), "****************");
         EXPECT_EQ(textAt(13, 18, 3), "007");
-        EXPECT_EQ(program->transfer.transferState, 0);
+        EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
         EXPECT_EQ(contents(dir / (lpt2 ? "lpt2.txt" : "lpt1.txt")),
                   Top + createdLine(12) + createdLine(250));
         std::filesystem::remove(dir / (lpt2 ? "lpt2.txt" : "lpt1.txt"));
@@ -85,7 +85,7 @@ TEST_F(PrintedListJob, APrinterThatRefusesToWriteShowsThePrinterScreen) {
     keys.press(keys::Esc);
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(8, 18, 48), "Choose the LPT port that is connected to printer");
-    EXPECT_EQ(program->transfer.transferState, 1);
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::PrintRequested);
 }
 
 TEST_F(PrintedListJob, EscStopsThePrintAtAPageAdvanceAndLeavesForTheMainMenu) {

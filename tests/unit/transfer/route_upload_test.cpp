@@ -20,8 +20,8 @@ using RouteNumberScreen = transfer_tests::TransferScreenFixture;
 
 // As the shell calls the screen after F7 and a serial port choice.
 void routeAsked(transfer::TransferContext& t) {
-    t.transferState = transfer::SerialPort;
-    t.routeState = transfer::RouteAsked;
+    t.transferState = transfer::TransferState::UploadRequested;
+    t.routeState = transfer::RouteState::Asked;
 }
 
 TEST_F(RouteNumberScreen, Layout) {
@@ -87,23 +87,23 @@ TEST_F(RouteNumberScreen, KeysChangeTheNumberWithinOneToNinetyNine) {
         ASSERT_FALSE(call());
         EXPECT_EQ(textAt(11, 45, 4), std::string(" ") + c.shown + " ");
         EXPECT_EQ(textAt(9, 33, 14), "COMPLETE ROUTE");
-        EXPECT_EQ(t.routeState, transfer::RouteAsked);
+        EXPECT_EQ(t.routeState, transfer::RouteState::Asked);
     }
 }
 
 TEST_F(RouteNumberScreen, EnterAndAltFConfirmEscCancels) {
     struct Case {
         console::Key key;
-        int routeState;
-        int transferState;  // after the list came back
+        transfer::RouteState routeState;
+        transfer::TransferState transferState;  // after the list came back
     };
     const Case cases[] = {
-        {keys::Enter, transfer::RouteConfirmed, 0},
-        {keys::AltF, transfer::RouteConfirmed, 0},
-        {keys::Esc, transfer::NoRoute, 0},
+        {keys::Enter, transfer::RouteState::Confirmed, transfer::TransferState::Idle},
+        {keys::AltF, transfer::RouteState::Confirmed, transfer::TransferState::Idle},
+        {keys::Esc, transfer::RouteState::None, transfer::TransferState::Idle},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.routeState);
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key.code()));
         routeAsked(t);
         t.savedTopIndex = 100;
         keys.press(keys::Down).press(keys::Down).press(c.key).idle();
@@ -176,7 +176,7 @@ TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
         keys.press(keys::Enter).idle(WholeJob);
         EXPECT_FALSE(run());
         EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
-        EXPECT_EQ(program->transfer.routeState, 0);
+        EXPECT_EQ(program->transfer.routeState, transfer::RouteState::None);
         EXPECT_EQ(receiver.received(),
                   repeated(c.sentence + "\r", static_cast<int>(c.marked.size())));
     }
@@ -191,8 +191,8 @@ TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsN
         EXPECT_EQ(textAt(20, 20, 23), "Maximum of 20 Waypoints");
         EXPECT_EQ(textAt(21, 20, 23), "For Route Up Load......");
         EXPECT_EQ(textAt(22, 20, 23), "Select - and try again.");
-        EXPECT_EQ(program->transfer.routeState, 3);
-        EXPECT_EQ(program->transfer.transferState, 0);
+        EXPECT_EQ(program->transfer.routeState, transfer::RouteState::Confirmed);
+        EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
     });
     // Printed meanwhile, then one mark less and into the capture file: the
     // route still has the number chosen for it.
@@ -204,7 +204,7 @@ TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsN
     EXPECT_EQ(contents(dir / "TERNO.DAT"), repeated(route + "\r\n", 20));
     EXPECT_EQ(textAt(22, 20, 23), std::string(23, ' '));
     EXPECT_EQ(colourAt(22, 20), (console::Colour{0, 9}));
-    EXPECT_EQ(program->transfer.routeState, 0);
+    EXPECT_EQ(program->transfer.routeState, transfer::RouteState::None);
     EXPECT_EQ(receiver.received(), "");
 }
 
@@ -217,8 +217,8 @@ TEST_F(RouteUpload, EscOnTheRouteNumberScreenBringsBackThePageAndSendsNothing) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(10, 18, 3), "499");
     EXPECT_EQ(colourAt(12, 18), (console::Colour{0, 15}));
-    EXPECT_EQ(program->transfer.routeState, 0);
-    EXPECT_EQ(program->transfer.transferState, 0);
+    EXPECT_EQ(program->transfer.routeState, transfer::RouteState::None);
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
     EXPECT_EQ(receiver.received(), "");
 }
 

@@ -8,6 +8,8 @@
 namespace {
 
 using console::Colour;
+using transfer::RouteState;
+using transfer::TransferState;
 namespace keys = console::keys;
 
 constexpr Colour Normal{14, 9};
@@ -66,7 +68,7 @@ TEST_F(TransferScreen, AFreshStartDrawsTheScreenTableAndWaypointOneOnThePointerR
     }
     const char* numbers[] = {"498", "499", "500", "001", "002", "003", "004"};
     for (int row = 10; row <= 16; ++row) EXPECT_EQ(numberOn(row), numbers[row - 10]);
-    EXPECT_EQ(t.transferState, 0);
+    EXPECT_EQ(t.transferState, TransferState::Idle);
 }
 
 TEST_F(TransferScreen, EveryNavigationKeyMovesTheWholeCircularPage) {
@@ -84,13 +86,13 @@ TEST_F(TransferScreen, EveryNavigationKeyMovesTheWholeCircularPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << int(c.key.code()) << " on top " << c.before);
         // A cancelled port choice brings the page back from savedTopIndex.
-        t.transferState = transfer::SerialChoiceCancelled;
-        t.savedTopIndex = static_cast<std::int16_t>(c.before);
+        t.transferState = TransferState::SerialChoiceCancelled;
+        t.savedTopIndex = c.before;
         keys.idle().press(c.key);
         ASSERT_FALSE(call());
         EXPECT_EQ(numberOn(10), transfer_tests::numberText(c.after));
         EXPECT_EQ(numberOn(13), transfer_tests::numberText(transfer::circularIndex(c.after + 3)));
-        EXPECT_EQ(t.transferState, 0);
+        EXPECT_EQ(t.transferState, TransferState::Idle);
     }
 }
 
@@ -121,14 +123,14 @@ TEST_F(TransferScreen, MarkAllGoesByAllMarkedAlone) {
     struct Case {
         std::vector<console::Key> presses;
         int marked;
-        int allMarked;
+        bool allMarked;
     };
     const Case cases[] = {
-        {{keys::CtrlS}, 500, 1},
-        {{keys::CtrlS, keys::CtrlS}, 0, 0},
-        {{keys::CtrlS, keys::Space}, 499, 1},
-        {{keys::CtrlS, keys::Space, keys::CtrlS}, 0, 0},
-        {{keys::Space, keys::CtrlS}, 500, 1},
+        {{keys::CtrlS}, 500, true},
+        {{keys::CtrlS, keys::CtrlS}, 0, false},
+        {{keys::CtrlS, keys::Space}, 499, true},
+        {{keys::CtrlS, keys::Space, keys::CtrlS}, 0, false},
+        {{keys::Space, keys::CtrlS}, 500, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marked);
@@ -144,7 +146,7 @@ TEST_F(TransferScreen, MarkAllGoesByAllMarkedAlone) {
 TEST_F(TransferScreen, F1HidesAndShowsTheHelpLines) {
     keys.press(keys::F1);
     ASSERT_FALSE(call());
-    EXPECT_EQ(t.helpHidden, 1);
+    EXPECT_TRUE(t.helpHidden);
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(textAt(row, 10, 56), std::string(55, ' ') + " ");
         EXPECT_EQ(colourAt(row, 10), (Colour{0, 9}));
@@ -152,13 +154,13 @@ TEST_F(TransferScreen, F1HidesAndShowsTheHelpLines) {
     EXPECT_EQ(con->screen().colour(), Normal);
 
     // A later call draws the screen without them; F1 brings them back.
-    t.transferState = transfer::PrinterChoiceCancelled;
+    t.transferState = TransferState::PrinterChoiceCancelled;
     keys.idle();
     ASSERT_FALSE(call());
     EXPECT_EQ(textAt(3, 11, 51), std::string(51, ' '));
     keys.press(keys::F1);
     ASSERT_FALSE(call());
-    EXPECT_EQ(t.helpHidden, 0);
+    EXPECT_FALSE(t.helpHidden);
     EXPECT_EQ(textAt(1, 11, 42), "Ctl+S keys Selects/Deselects all waypoints");
     EXPECT_EQ(colourAt(2, 11), Underline);
 }
@@ -166,20 +168,21 @@ TEST_F(TransferScreen, F1HidesAndShowsTheHelpLines) {
 TEST_F(TransferScreen, JobKeysSaveThePageAndReturn) {
     struct Case {
         console::Key key;
-        int transferState;
-        int routeState;
+        TransferState transferState;
+        RouteState routeState;
     };
     const Case cases[] = {
-        {keys::F2, 2, 0},
-        {keys::F7, 2, 1},
-        {keys::F3, 1, 3},  // printing leaves a pending route as it is
-        {keys::Esc, 0, 3},
+        {keys::F2, TransferState::UploadRequested, RouteState::None},
+        {keys::F7, TransferState::UploadRequested, RouteState::Asked},
+        // printing leaves a pending route as it is
+        {keys::F3, TransferState::PrintRequested, RouteState::Confirmed},
+        {keys::Esc, TransferState::Idle, RouteState::Confirmed},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.transferState);
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key.code()));
         dir.write("GPTST.DAT", "");
         t = {};
-        t.routeState = 3;
+        t.routeState = RouteState::Confirmed;
         keys.press(keys::PgUp).press(c.key);
         ASSERT_TRUE(call());
         EXPECT_EQ(t.transferState, c.transferState);

@@ -76,9 +76,7 @@ struct TransferScreenFixture : ::testing::Test {
             channels = std::make_unique<devices::Channels>(*con, map);
         }
         try {
-            transfer::runTransferScreen(*con, *channels, waypoints, marks, route, t.transferState,
-                                        t.allMarked, t.helpHidden, t.portNumber, t.savedTopIndex,
-                                        t.routeState);
+            transfer::runTransferScreen(*con, *channels, waypoints, marks, route, t);
             return true;
         } catch (const console::ScriptEnded&) {
             return false;

@@ -62,7 +62,7 @@ TEST_F(UploadPacing, TheListAdvancesOnePageEverySevenIndexesThenTenCompletionPag
     EXPECT_EQ(tops[80], "004");
     EXPECT_EQ(tops[81], "004");
     EXPECT_EQ(numberOn(13), "007");
-    EXPECT_EQ(t.transferState, 0);
+    EXPECT_EQ(t.transferState, transfer::TransferState::Idle);
     EXPECT_EQ(t.portNumber, 1);
     // A capture names its file and shows no completion message.
     EXPECT_EQ(textAt(20, 19, 26), "       FILE TERNO.DAT     ");
@@ -92,7 +92,7 @@ TEST_F(Upload, MarkedWaypointsReachTheReceiverInIndexOrderEachEndedByOneCarriage
             EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
             EXPECT_EQ(textAt(10, 18, 3), "004");
             EXPECT_EQ(textAt(13, 18, 3), "007");
-            EXPECT_EQ(program->transfer.transferState, 0);
+            EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
             EXPECT_EQ(program->transfer.portNumber, com2 ? 2 : 1);
             EXPECT_FALSE(program->channels.isOpen(1));
         });
@@ -130,7 +130,7 @@ TEST_F(Upload, WithoutMarksNothingIsSent) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(20, 20, 24), "No waypoints selected...");
     EXPECT_EQ(textAt(21, 20, 23), "Select and try again...");
-    EXPECT_EQ(program->transfer.transferState, 0);
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
     EXPECT_EQ(receiver.received(), "");
 }
 
@@ -162,7 +162,7 @@ TEST_F(Upload, EscOnThePortScreenBringsBackThePageAndTheMarks) {
     EXPECT_EQ(textAt(10, 18, 3), "499");
     EXPECT_EQ(textAt(12, 18, 3), "001");
     EXPECT_EQ(colourAt(12, 18), (console::Colour{0, 15}));
-    EXPECT_EQ(program->transfer.transferState, 0);
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
 }
 
 TEST_F(Upload, APortThatVanishesMidwayShowsItsScreenAndEscBringsBackTheList) {
@@ -185,7 +185,7 @@ TEST_F(Upload, APortThatVanishesMidwayShowsItsScreenAndEscBringsBackTheList) {
     EXPECT_EQ(textAt(10, 18, 3), "007");
     EXPECT_EQ(textAt(13, 18, 3), "010");
     EXPECT_EQ(colourAt(13, 18), (console::Colour{0, 15}));
-    EXPECT_EQ(program->transfer.transferState, 0);
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
     EXPECT_FALSE(program->channels.isOpen(1));
     EXPECT_FALSE(program->con.failures().armed());
 }
@@ -215,7 +215,7 @@ TEST_F(Upload, HiddenHelpStaysHiddenAfterLeavingForTheMainMenu) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(8, 18, 3), "WP#");
     EXPECT_EQ(textAt(3, 11, 51), std::string(51, ' '));
-    EXPECT_EQ(program->transfer.helpHidden, 1);
+    EXPECT_TRUE(program->transfer.helpHidden);
 }
 
 }  // namespace
