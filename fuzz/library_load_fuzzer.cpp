@@ -12,13 +12,14 @@
 #include "console/headless.h"
 #include "devices/channels.h"
 #include "library/library_file.h"
+#include "library/waypoint_table.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr const char* FileName = "gpswpt.dat";
-// 500 lines of 45 bytes.
-constexpr std::size_t SavedSize = 500 * 45;
+// A line of 45 bytes for each waypoint.
+constexpr std::size_t SavedSize = library::WaypointTable::Size * 45;
 
 struct Rig {
     Rig() : channels(con, deviceMap(dir)) {}

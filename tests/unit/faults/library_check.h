@@ -74,7 +74,7 @@ inline std::string fileBytes(const std::filesystem::path& path) {
 
 // What is wrong with the first bad line; "" when the file is whole.
 inline std::string libraryFault(std::string_view bytes) {
-    constexpr int Lines = 500;
+    constexpr int Lines = library::WaypointTable::Size;
     constexpr std::size_t Line = 45;
     if (bytes.size() != Lines * Line)
         return "the file has " + std::to_string(bytes.size()) + " bytes";

@@ -224,7 +224,8 @@ class TenThousandRandomKeys : public ::testing::TestWithParam<ScreenCase> {
         map.lpt1 = c.world == World::NoLpt1 ? (dir / "no-such-directory" / "lpt1.txt").string()
                                             : (dir / "lpt1.txt").string();
         map.lpt2 = (dir / "lpt2.txt").string();
-        if (c.world == World::ShortLibrary) library->resize(499 * 45);
+        if (c.world == World::ShortLibrary)
+            library->resize((library::WaypointTable::Size - 1) * 45);
         if (c.world == World::NoLibrary) library.reset();
         if (c.world == World::CaptureDirectory) fs::create_directory(home / "TERNO.DAT");
         if (c.world == World::ReadOnlyDirectory) {

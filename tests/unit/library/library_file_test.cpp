@@ -39,7 +39,8 @@ struct LibraryFileTest : ::testing::Test {
 std::string libraryStartingWith(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line;
-    for (int n = static_cast<int>(lines.size()) + 1; n <= 500; ++n) text += recordLine(n);
+    for (int n = static_cast<int>(lines.size()) + 1; n <= WaypointTable::Size; ++n)
+        text += recordLine(n);
     return text;
 }
 

@@ -53,7 +53,7 @@ inline std::string numberText(int index) {
 
 // The library as terno-create makes it, entry 1 replaced by `first`.
 inline std::string libraryWith(const std::string& first) {
-    return first + library_tests::createdLibrary(500).substr(45);
+    return first + library_tests::createdLibrary().substr(45);
 }
 
 // The transfer screen called as the shell calls it, with the test's own
