@@ -13,6 +13,7 @@
 #include "devices/channels.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"
+#include "support/device_map_in.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,13 +23,7 @@ constexpr const char* FileName = "gpswpt.dat";
 constexpr std::size_t SavedSize = library::WaypointTable::Size * 45;
 
 struct Rig {
-    Rig() : channels(con, deviceMap(dir)) {}
-
-    static devices::DeviceMap deviceMap(const testing_support::TempDir& dir) {
-        devices::DeviceMap map;
-        map.directory = dir.path();
-        return map;
-    }
+    Rig() : channels(con, testing_support::deviceMapIn(dir.path())) {}
 
     std::string saved() const {
         std::ifstream in(dir / FileName, std::ios::binary);
