@@ -6,6 +6,7 @@
 #include "console/headless.h"
 #include "devices/serial_port.h"
 #include "shell/program.h"
+#include "support/device_map_in.h"
 #include "support/driven_keys.h"
 #include "support/monitor_feed.h"
 #include "support/temp_dir.h"
@@ -84,12 +85,9 @@ class Run {
 
   private:
     devices::DeviceMap deviceMap() const {
-        devices::DeviceMap map;
-        map.directory = dir_.path();
+        devices::DeviceMap map = testing_support::deviceMapIn(dir_.path());
         map.com1 = com1_.slavePath();
         map.com2 = com2_.slavePath();
-        map.lpt1 = (dir_ / "lpt1.txt").string();
-        map.lpt2 = (dir_ / "lpt2.txt").string();
         return map;
     }
 

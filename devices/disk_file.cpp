@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -19,11 +18,6 @@ namespace devices {
 namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The file as failures name it: with its directory, from the root.
 std::string shownPath(const std::filesystem::path& path) {
@@ -58,7 +52,7 @@ UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::st
 
 DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& name,
                    Direction direction)
-    : Target(upper(name), direction) {
+    : Target(shownFileName(name), direction) {
     const std::string operation = "open " + this->name();
     std::error_code error;
     const auto existing = filesNamed(directory, name, error);
@@ -75,7 +69,7 @@ DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& na
         fd_ = openRegular(existing.front(), O_RDONLY, operation, this->name(), subject_);
         input_.resize(BufferSize);
     } else {
-        const auto path = existing.empty() ? directory / newFileName(name) : existing.front();
+        const auto path = existing.empty() ? directory / shownFileName(name) : existing.front();
         fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, operation, this->name(), subject_);
     }
 }

@@ -40,8 +40,8 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& direc
     return paths;
 }
 
-std::string newFileName(const std::string& name) {
-    std::string upper = name;
+std::string shownFileName(std::string_view name) {
+    std::string upper(name);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -26,7 +27,9 @@ inline constexpr const char* CaptureFileName = "TERNO.DAT";
 std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& directory,
                                               const std::string& name, std::error_code& error);
 
-// The name a file gets when the directory holds it in no spelling.
-std::string newFileName(const std::string& name);
+// A file's name as the screens and messages show it, which is also the name
+// a new file gets when the directory holds it in no spelling: "gpswpt.dat"
+// is "GPSWPT.DAT".
+std::string shownFileName(std::string_view name);
 
 }  // namespace devices

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "devices/file_names.h"
 
 namespace devices {
 
@@ -154,7 +155,7 @@ TargetDescription parseOpenString(std::string_view openString) {
 std::string displayName(const TargetDescription& target) {
     if (auto* serial = std::get_if<SerialSettings>(&target)) return serial->port;
     if (auto* printer = std::get_if<PrinterTarget>(&target)) return printer->port;
-    return upper(std::get<FileTarget>(target).name);
+    return shownFileName(std::get<FileTarget>(target).name);
 }
 
 }  // namespace devices

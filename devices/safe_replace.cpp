@@ -91,7 +91,7 @@ console::Failure notRegularFile(const std::string& operation, const std::string&
 SafeReplace::SafeReplace(const std::filesystem::path& directory, const std::string& file,
                          const std::filesystem::path& existing, const std::string& shownName,
                          UniqueFd& written)
-    : file_(file), destination_(existing.empty() ? directory / newFileName(file) : existing) {
+    : file_(file), destination_(existing.empty() ? directory / shownFileName(file) : existing) {
     const std::string operation = "open " + shownName;
     // A file reached through a symbolic link is replaced where it really
     // lies, and the link stays.

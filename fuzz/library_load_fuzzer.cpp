@@ -12,22 +12,18 @@
 #include "console/headless.h"
 #include "devices/channels.h"
 #include "library/library_file.h"
+#include "library/waypoint_table.h"
+#include "support/device_map_in.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr const char* FileName = "gpswpt.dat";
-// 500 lines of 45 bytes.
-constexpr std::size_t SavedSize = 500 * 45;
+// A line of 45 bytes for each waypoint.
+constexpr std::size_t SavedSize = library::WaypointTable::Size * 45;
 
 struct Rig {
-    Rig() : channels(con, deviceMap(dir)) {}
-
-    static devices::DeviceMap deviceMap(const testing_support::TempDir& dir) {
-        devices::DeviceMap map;
-        map.directory = dir.path();
-        return map;
-    }
+    Rig() : channels(con, testing_support::deviceMapIn(dir.path())) {}
 
     std::string saved() const {
         std::ifstream in(dir / FileName, std::ios::binary);

@@ -13,6 +13,7 @@
 
 #include "console/headless.h"
 #include "shell/program.h"
+#include "support/device_map_in.h"
 #include "support/driven_keys.h"
 #include "support/monitor_feed.h"
 #include "support/temp_dir.h"
@@ -75,12 +76,8 @@ class Rig {
 
   private:
     devices::DeviceMap deviceMap() const {
-        devices::DeviceMap map;
-        map.directory = dir_.path();
+        devices::DeviceMap map = testing_support::deviceMapIn(dir_.path());
         map.com1 = com1_.slavePath();
-        map.com2 = (dir_ / "no-com2").string();
-        map.lpt1 = (dir_ / "lpt1.txt").string();
-        map.lpt2 = (dir_ / "lpt2.txt").string();
         return map;
     }
 

@@ -54,7 +54,7 @@ class LibraryLock {
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             held_ = std::move(fd);
         } else if (errno == EWOULDBLOCK) {
-            throw LibraryInUse(messageName(fileName_));
+            throw LibraryInUse(devices::shownFileName(fileName_));
         }
     }
 

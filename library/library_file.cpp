@@ -1,8 +1,7 @@
 #include "library/library_file.h"
 
-#include <cctype>
-
 #include "devices/field_reader.h"
+#include "devices/file_names.h"
 
 namespace library {
 
@@ -46,12 +45,6 @@ std::string asSaved(std::string_view field, bool isName) {
 
 }  // namespace
 
-std::string messageName(std::string_view fileName) {
-    std::string name(fileName);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
-}
-
 ShortLibrary::ShortLibrary(std::string fileName, int records)
     : console::Failure("load " + fileName, "holds only " + std::to_string(records) + " of its " +
                                                std::to_string(WaypointTable::Size) + " waypoints"),
@@ -81,7 +74,7 @@ void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_
             entry.longitude.assign(asSaved(channels.readField(Channel), false));
             entry.name.assign(asSaved(channels.readField(Channel), true));
         } catch (const devices::InputPastEnd&) {
-            throw ShortLibrary(messageName(fileName), index - 1);
+            throw ShortLibrary(devices::shownFileName(fileName), index - 1);
         }
     }
     channels.closeAllChannels();

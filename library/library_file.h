@@ -28,9 +28,6 @@ class ShortLibrary : public console::Failure {
     int records_;
 };
 
-// A file as messages name it: "gpswpt.dat" is "GPSWPT.DAT".
-std::string messageName(std::string_view fileName);
-
 // A library that another editor, of this program or another, has open. The
 // second editor goes back and leaves the file as it is.
 class LibraryInUse : public console::Failure {

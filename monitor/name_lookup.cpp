@@ -5,6 +5,7 @@
 
 #include "console/frame.h"
 #include "devices/file_names.h"
+#include "library/waypoint_table.h"
 
 namespace monitor {
 
@@ -13,7 +14,6 @@ using console::Grey;
 
 namespace {
 
-constexpr int LibraryRecords = 500;
 // The name starts one column into the band and stays inside it.
 constexpr std::size_t NameRoom = 19;
 
@@ -55,7 +55,7 @@ void lookUpWaypointName(console::Console& con, devices::Channels& channels,
             con.failures().disarmRecovery();
             return;
         }
-        if (recordsRead == LibraryRecords) {
+        if (recordsRead == library::WaypointTable::Size) {
             if (state.lookupFailures < INT16_MAX) ++state.lookupFailures;
             if (state.lookupFailures > 3) session.lastRecordNumber = lookupKey;
         }

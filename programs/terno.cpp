@@ -1,14 +1,8 @@
 // terno: the main program. No arguments but --help and --version, no
 // configuration file: the environment maps COM1, COM2, LPT1 and LPT2 onto
 // this machine.
-#include <unistd.h>
-
-#include <cstdio>
-#include <exception>
-
-#include "console/interrupt.h"
-#include "console/terminal.h"
 #include "programs/command_line.h"
+#include "programs/full_screen.h"
 #include "shell/program.h"
 
 namespace {
@@ -44,26 +38,9 @@ const char* const Help =
 
 int main(int argc, char** argv) {
     if (const auto status = programs::answerCommandLine(argc, argv, "terno", Help)) return *status;
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-        std::fputs("terno needs a terminal.\n", stderr);
-        return 1;
-    }
-    int signal = 0;
-    try {
-        console::TerminalDisplay terminal;
-        try {
-            shell::Program program(terminal, terminal, devices::DeviceMap::fromEnvironment());
-            shell::runProgram(program);
-            terminal.finish(program.con.screen());
-        } catch (const console::Interrupted& interrupted) {
-            signal = interrupted.signal;
-        }
-    } catch (const std::exception& error) {
-        // Printed only now that the terminal is given back.
-        std::fprintf(stderr, "terno: %s\n", error.what());
-        return 1;
-    }
-    // The terminal is restored by now; the signal ends the program as it would have.
-    if (signal != 0) console::TerminalDisplay::reraise(signal);
-    return 0;
+    return programs::runFullScreen("terno", [](console::TerminalDisplay& terminal) {
+        shell::Program program(terminal, terminal, devices::DeviceMap::fromEnvironment());
+        shell::runProgram(program);
+        terminal.finish(program.con.screen());
+    });
 }

@@ -1,16 +1,10 @@
 // terno-create: makes a fresh waypoint library, GPSBAK.DAT, and edits it.
 // No arguments but --help and --version.
-#include <unistd.h>
-
-#include <cstdio>
-#include <exception>
-
 #include "console/console.h"
-#include "console/interrupt.h"
-#include "console/terminal.h"
 #include "create_utility/creation_utility.h"
 #include "devices/channels.h"
 #include "programs/command_line.h"
+#include "programs/full_screen.h"
 
 namespace {
 
@@ -40,27 +34,10 @@ const char* const Help =
 int main(int argc, char** argv) {
     if (const auto status = programs::answerCommandLine(argc, argv, "terno-create", Help))
         return *status;
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-        std::fputs("terno-create needs a terminal.\n", stderr);
-        return 1;
-    }
-    int signal = 0;
-    try {
-        console::TerminalDisplay terminal;
-        try {
-            console::Console con(terminal, terminal);
-            devices::Channels channels(con, devices::DeviceMap::fromEnvironment());
-            create_utility::runCreationUtility(con, channels);
-            terminal.finish(con.screen());
-        } catch (const console::Interrupted& interrupted) {
-            signal = interrupted.signal;
-        }
-    } catch (const std::exception& error) {
-        // Printed only now that the terminal is given back.
-        std::fprintf(stderr, "terno-create: %s\n", error.what());
-        return 1;
-    }
-    // The terminal is restored by now; the signal ends the program as it would have.
-    if (signal != 0) console::TerminalDisplay::reraise(signal);
-    return 0;
+    return programs::runFullScreen("terno-create", [](console::TerminalDisplay& terminal) {
+        console::Console con(terminal, terminal);
+        devices::Channels channels(con, devices::DeviceMap::fromEnvironment());
+        create_utility::runCreationUtility(con, channels);
+        terminal.finish(con.screen());
+    });
 }

@@ -72,11 +72,12 @@ open_monitor() {
 
 # start_receiver SENTENCES PERIOD: a receiver on a pseudo-terminal that
 # sends the bytes of the file SENTENCES every PERIOD seconds (the file may
-# change meanwhile). Sets RECEIVER to the path of its port and RECEIVED to
-# the file of what the program sent it.
+# change meanwhile; with a PERIOD of 0 see send_once). Sets RECEIVER to the
+# path of its port and RECEIVED to the file of what the program sent it.
 start_receiver() {
     local path_file="$E2E_DIR/receiver-path" i
     RECEIVED="$E2E_DIR/received"
+    RECEIVER_SENTENCES=$1
     : >"$RECEIVED"
     python3 "$(dirname "${BASH_SOURCE[0]}")/receiver.py" "$path_file" "$1" "$2" "$RECEIVED" &
     RECEIVER_PID=$!
@@ -86,6 +87,14 @@ start_receiver() {
     done
     [[ -s "$path_file" ]] || fail "the receiver's pseudo-terminal did not appear"
     RECEIVER=$(cat "$path_file")
+}
+
+# send_once FILE: the receiver started with a PERIOD of 0 sends the bytes of
+# FILE once, now; returns when it has sent them.
+send_once() {
+    cp "$1" "$E2E_DIR/sending"
+    mv "$E2E_DIR/sending" "$RECEIVER_SENTENCES"
+    wait_until [ ! -e "$RECEIVER_SENTENCES" ]
 }
 
 send() { tm send-keys -t e2e "$@"; }
@@ -220,6 +229,50 @@ expect_screen() {
         echo "$difference" >&2
         fail "the screen differs from $1"
     fi
+}
+
+# Whole screens kept in expected/: NAME.txt is the text, one line per row
+# without trailing blanks; NAME.colours the colours, one line per row of
+# runs "COLOURxCELLS" in the tokens of cell_colours.
+GOLDEN="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/expected"
+
+golden_text() { screen | sed 's/ *$//'; }
+golden_colours() {
+    cell_colours | awk '{
+        out = ""; run = ""; n = 0
+        for (i = 1; i <= NF + 1; i++) {
+            if (i <= NF && $i == run) { n++; continue }
+            if (n) out = out (out == "" ? "" : " ") run "x" n
+            run = $i; n = 1
+        }
+        print out
+    }'
+}
+
+# expect_golden NAME: until the pane shows expected/NAME.txt in the colours
+# of expected/NAME.colours (a few seconds at most). With TERNO_UPDATE_GOLDEN=1
+# it writes the pane's screen there instead, once it has held still.
+expect_golden() {
+    local text="$GOLDEN/$1.txt" colours="$GOLDEN/$1.colours" i shown=""
+    if [[ "${TERNO_UPDATE_GOLDEN:-}" == 1 ]]; then
+        for ((i = 0; i < 50; i++)); do
+            sleep 0.3
+            [[ "$shown" == "$(screen_with_colours)" ]] && break
+            shown=$(screen_with_colours)
+        done
+        golden_text >"$text"
+        golden_colours >"$colours"
+        echo "wrote $text and $colours"
+        return 0
+    fi
+    for ((i = 0; i < 50; i++)); do
+        [[ "$(golden_text)" == "$(<"$text")" && "$(golden_colours)" == "$(<"$colours")" ]] &&
+            return 0
+        sleep 0.1
+    done
+    diff -u "$text" <(golden_text) >&2 || true
+    diff -u "$colours" <(golden_colours) >&2 || true
+    fail "the screen differs from expected/$1 (TERNO_UPDATE_GOLDEN=1 writes it anew)"
 }
 
 # The colours of the program's screens as the pane shows them.

@@ -27,7 +27,7 @@ expect_text 6 18 "■■■■■■■■■■■"
 expect_colour 6 18 11 "$GREY_ON_BLUE"
 expect_colour 1 1 80 "$YELLOW_ON_BLUE"
 expect_colour 25 1 80 "$YELLOW_ON_BLUE"
-expect_screen "$(dirname "$0")/expected/main_menu.txt"
+expect_golden main_menu
 
 highlighted_on() {
     [[ "$(colours_at "$1" "$2" 3)" == "$BLACK_ON_GREY" ]]

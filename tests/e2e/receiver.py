@@ -1,7 +1,9 @@
 # A receiver on a pseudo-terminal for the end-to-end tests. It writes the
 # path of its slave side to PATH_FILE, then every PERIOD seconds sends the
 # bytes of SENTENCES (read afresh each time, so a test can change what is
-# sent), and appends everything it is sent to RECEIVED.
+# sent), and appends everything it is sent to RECEIVED. With a PERIOD of 0
+# it sends each file put at SENTENCES once, and removes it: a test then
+# knows what the program was sent, and when.
 # Usage: receiver.py PATH_FILE SENTENCES PERIOD RECEIVED
 import os
 import select
@@ -25,8 +27,11 @@ while time.time() < deadline:
     except FileNotFoundError:
         data = b""
     if data:
-        os.write(master, data)
-    turn_end = time.time() + period
+        while data:
+            data = data[os.write(master, data):]
+        if period == 0:
+            os.remove(sentences)
+    turn_end = time.time() + (period or 0.05)
     while (left := turn_end - time.time()) > 0:
         ready, _, _ = select.select([master], [], [], left)
         if ready:

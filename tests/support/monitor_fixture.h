@@ -13,35 +13,19 @@
 #include <string>
 #include <thread>
 
-#include "console/headless.h"
-#include "shell/program.h"
 #include "support/driven_keys.h"
 #include "support/monitor_feed.h"
-#include "support/temp_dir.h"
+#include "support/program_fixture.h"
 
 namespace testing_support {
 
-struct MonitorFixture : ::testing::Test {
+struct MonitorFixture : ProgramFixtureWith<DrivenKeys> {
     MonitorFixture() {
-        map.directory = dir.path();
         map.com1 = com1.slavePath();
         map.com2 = com2.slavePath();
-        map.lpt1 = (dir / "lpt1.txt").string();
-        map.lpt2 = (dir / "lpt2.txt").string();
     }
-
-    // Runs until the script runs dry or the program ends; true when it ended.
-    bool run(console::Place start = console::Place::MainMenu,
-             const std::function<void(shell::Program&)>& setup = {}) {
-        program = std::make_unique<shell::Program>(*shownOn, *keySource, map);
-        if (setup) setup(*program);
-        try {
-            shell::runProgram(*program, start);
-            return true;
-        } catch (const console::ScriptEnded&) {
-            return false;
-        }
-    }
+    // The program lets go of the ports before the receivers go.
+    ~MonitorFixture() override { program.reset(); }
 
     // From the main menu into the monitor on COM1 or COM2, until it waits.
     void enterMonitor(int port = 1) {
@@ -101,22 +85,10 @@ struct MonitorFixture : ::testing::Test {
         dir.write("gpswpt.dat", file);
     }
 
-    const console::Screen& screen() const { return program->con.screen(); }
-    std::string textAt(int row, int column, int n) const { return screen().textAt(row, column, n); }
-    console::Colour colourAt(int row, int column) const { return screen().colourAt(row, column); }
     monitor::MonitorSession& session() const { return program->monitor; }
 
-    TempDir dir;
     Receiver com1;
     Receiver com2;
-    devices::DeviceMap map;
-    console::HeadlessDisplay display;
-    DrivenKeys keys;
-    // What the program presents to and takes keys from: a test may put a
-    // display or a keyboard of its own in front of the script.
-    console::Display* shownOn = &display;
-    console::KeySource* keySource = &keys;
-    std::unique_ptr<shell::Program> program;
     int port_ = 1;
 };
 

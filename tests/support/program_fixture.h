@@ -2,32 +2,23 @@
 // these files and these keys, the screen and the files look like this.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 
-#include "console/headless.h"
+#include "create_utility/creation_utility.h"
 #include "shell/program.h"
-#include "support/temp_dir.h"
+#include "support/headless_fixture.h"
 
 namespace testing_support {
 
-struct ProgramFixture : ::testing::Test {
-    ProgramFixture() {
-        map.directory = dir.path();
-        map.com1 = (dir / "no-com1").string();
-        map.com2 = (dir / "no-com2").string();
-        map.lpt1 = (dir / "lpt1.txt").string();
-        map.lpt2 = (dir / "lpt2.txt").string();
-    }
-
+template <typename Keys>
+struct ProgramFixtureWith : HeadlessFixture<Keys> {
     // Runs from `start` until the script runs dry or the program ends;
     // true when it ended.
     // `setup` may set the program's state before it runs.
     bool run(console::Place start = console::Place::MainMenu,
              const std::function<void(shell::Program&)>& setup = {}) {
-        program = std::make_unique<shell::Program>(display, keys, map);
+        newProgram();
         if (setup) setup(*program);
         try {
             shell::runProgram(*program, start);
@@ -37,15 +28,27 @@ struct ProgramFixture : ::testing::Test {
         }
     }
 
-    const console::Screen& screen() const { return program->con.screen(); }
-    std::string textAt(int row, int column, int n) const { return screen().textAt(row, column, n); }
-    console::Colour colourAt(int row, int column) const { return screen().colourAt(row, column); }
+    // terno-create on a fresh program's console and devices; the end of the
+    // script is left to the test.
+    void runCreationUtility() {
+        newProgram();
+        create_utility::runCreationUtility(program->con, program->channels);
+    }
 
-    TempDir dir;
-    devices::DeviceMap map;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
+    // A fresh program, not yet run.
+    void newProgram() {
+        program = std::make_unique<shell::Program>(*shownOn, *keySource, this->map);
+    }
+
+    const console::Screen& screen() const override { return program->con.screen(); }
+
+    // What the program presents to and takes keys from: a test may put a
+    // display or a keyboard of its own in front of the script.
+    console::Display* shownOn = &this->display;
+    console::KeySource* keySource = &this->keys;
     std::unique_ptr<shell::Program> program;
 };
+
+using ProgramFixture = ProgramFixtureWith<console::ScriptedKeys>;
 
 }  // namespace testing_support

@@ -12,8 +12,6 @@ namespace sim {
 
 namespace {
 
-constexpr std::size_t LibraryRecords = 500;
-
 class TextSource : public devices::ByteSource {
   public:
     TextSource(std::string text, std::string operation)
@@ -50,7 +48,8 @@ std::vector<LibraryRecord> readLibrary(const std::filesystem::path& path) {
     TextSource source(text.str(), "read " + path.string());
     std::vector<LibraryRecord> records;
     try {
-        while (records.size() < LibraryRecords && source.peek() != devices::EndOfData) {
+        while (records.size() < static_cast<std::size_t>(LibraryPlaces) &&
+               source.peek() != devices::EndOfData) {
             LibraryRecord record;
             record.id = devices::readField(source, devices::FieldRules::File);
             const std::string latitude = devices::readField(source, devices::FieldRules::File);

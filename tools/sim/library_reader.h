@@ -11,6 +11,10 @@
 
 namespace sim {
 
+// The waypoints of terno's library file. The sim reads and writes the file
+// on its own, apart from terno's library code, so it keeps the number too.
+inline constexpr int LibraryPlaces = 500;
+
 struct LibraryRecord {
     std::string id;                    // the `number` field, "007"
     std::string name;                  // trailing blanks removed
@@ -28,7 +32,7 @@ struct Waypoint {
 // letter case. Throws SimError when there is none.
 std::filesystem::path findLibrary(const std::filesystem::path& path);
 
-// Records in file order, at most 500. Throws SimError when the file cannot
+// Records in file order, at most LibraryPlaces. Throws SimError when the file cannot
 // be read or holds no record.
 std::vector<LibraryRecord> readLibrary(const std::filesystem::path& path);
 

@@ -1,14 +1,13 @@
 #include "tools/sim/route.h"
 
 #include <charconv>
+#include <string>
 
 #include "tools/sim/sim_error.h"
 
 namespace sim {
 
 namespace {
-
-constexpr int LastPlace = 500;
 
 Waypoint waypointOf(const LibraryRecord& record) {
     return {record.id, record.name, *record.position};
@@ -28,8 +27,9 @@ std::vector<int> parseRouteOption(std::string_view text) {
         const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), place);
         if (item.empty() || error != std::errc() || end != item.data() + item.size())
             throw SimError(quoted + "expected waypoint numbers separated by commas");
-        if (place < 1 || place > LastPlace)
-            throw SimError(quoted + "waypoint " + std::string(item) + " is not between 1 and 500");
+        if (place < 1 || place > LibraryPlaces)
+            throw SimError(quoted + "waypoint " + std::string(item) + " is not between 1 and " +
+                           std::to_string(LibraryPlaces));
         if (!places.empty() && places.back() == place)
             throw SimError(quoted + "waypoint " + std::string(item) + " follows itself");
         places.push_back(place);

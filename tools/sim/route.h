@@ -12,7 +12,7 @@ namespace sim {
 // The longest route terno uploads, and the longest default route.
 inline constexpr std::size_t MaxRouteLength = 20;
 
-// "1,2,3": places 1 to 500, none twice in a row. Throws SimError.
+// "1,2,3": places 1 to LibraryPlaces, none twice in a row. Throws SimError.
 std::vector<int> parseRouteOption(std::string_view text);
 
 // The records at those places. Throws SimError for a place past the end of

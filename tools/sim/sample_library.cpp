@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "devices/unique_fd.h"
+#include "tools/sim/library_reader.h"
 #include "tools/sim/sim_error.h"
 
 namespace sim {
@@ -53,7 +54,7 @@ constexpr Mark Marks[] = {
 
 std::string sampleLibraryText() {
     std::string text;
-    for (int place = 1; place <= 500; ++place) {
+    for (int place = 1; place <= LibraryPlaces; ++place) {
         Mark mark{place, "0000.000N", "00000.000W", ""};
         for (const Mark& m : Marks)
             if (m.place == place) mark = m;

@@ -7,7 +7,7 @@
 
 namespace sim {
 
-// The whole file: 500 lines of 45 bytes.
+// The whole file: LibraryPlaces lines of 45 bytes.
 std::string sampleLibraryText();
 
 // Writes it to `path`, which must not exist yet. Throws SimError.

@@ -8,11 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "console/console.h"
 #include "console/failure.h"
-#include "console/headless.h"
 #include "devices/channels.h"
-#include "support/temp_dir.h"
+#include "support/headless_fixture.h"
 
 namespace device_tests {
 
@@ -34,20 +32,6 @@ inline std::string contents(const std::filesystem::path& path) {
     return text.str();
 }
 
-struct ChannelsTest : ::testing::Test {
-    ChannelsTest() {
-        map.directory = dir.path();
-        map.com1 = (dir / "no-com1").string();
-        map.com2 = (dir / "no-com2").string();
-        map.lpt1 = (dir / "lpt1.txt").string();
-        map.lpt2 = (dir / "lpt2.txt").string();
-    }
-
-    testing_support::TempDir dir;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
-    console::Console con{display, keys};
-    devices::DeviceMap map;
-};
+using ChannelsTest = testing_support::ConsoleFixture;
 
 }  // namespace device_tests

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "library/waypoint_table.h"
 #include "support/nmea_logs.h"
 
 namespace {
@@ -274,14 +275,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldReaderCases, ::testing::ValuesIn(Cases));
 
 TEST(FieldReaderLibrary, Reads500RecordsAndFailsAtThe501st) {
     std::string file;
-    for (int i = 1; i <= 500; ++i) {
+    for (int i = 1; i <= library::WaypointTable::Size; ++i) {
         char number[4];
         std::snprintf(number, sizeof number, "%03d", i % 1000);
         file += std::string(number) + ",0000.000N,00000.000W,NAME " + number + "          \r\n";
     }
     ASSERT_EQ(file.size(), 22500u);
     StringSource source(file, FieldRules::File);
-    for (int i = 1; i <= 500; ++i) {
+    for (int i = 1; i <= library::WaypointTable::Size; ++i) {
         char number[4];
         std::snprintf(number, sizeof number, "%03d", i % 1000);
         EXPECT_EQ(devices::readField(source, FieldRules::File), number);

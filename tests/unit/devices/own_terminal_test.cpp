@@ -12,6 +12,7 @@
 #include <string>
 
 #include "device_test_support.h"
+#include "support/device_map_in.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -63,8 +64,7 @@ std::string openInChild(const Case& c) {
                     console::HeadlessDisplay display;
                     console::ScriptedKeys keys;
                     console::Console con{display, keys};
-                    devices::DeviceMap map;
-                    map.directory = dir.path();
+                    devices::DeviceMap map = testing_support::deviceMapIn(dir.path());
                     map.com1 = c.com1 == Com1::DevTty           ? "/dev/tty"
                                : c.com1 == Com1::TerminalItself ? own.slavePath()
                                                                 : other.slavePath();

@@ -24,11 +24,10 @@ constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
 constexpr const char* MonitorCom2 = "COM2:4800,N,8,1,CS250,DS250,RB17000";
 constexpr const char* UploadCom1 = "COM1:4800,N,8,1,CS250,DS250,TB2100";
 
-struct SerialPortTest : ::testing::Test {
+struct SerialPortTest : testing_support::ConsoleFixture {
     SerialPortTest() {
         map.com1 = com1.slavePath();
         map.com2 = com2.slavePath();
-        map.directory = dir.path();
         channels = std::make_unique<devices::Channels>(con, map);
     }
 
@@ -54,11 +53,6 @@ struct SerialPortTest : ::testing::Test {
 
     testing_support::PseudoTerminal com1;
     testing_support::PseudoTerminal com2;
-    testing_support::TempDir dir;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
-    console::Console con{display, keys};
-    devices::DeviceMap map;
     std::unique_ptr<devices::Channels> channels;
 };
 

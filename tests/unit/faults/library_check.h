@@ -18,6 +18,7 @@
 #include "devices/channels.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"
+#include "support/device_map_in.h"
 
 namespace fault_tests {
 
@@ -74,7 +75,7 @@ inline std::string fileBytes(const std::filesystem::path& path) {
 
 // What is wrong with the first bad line; "" when the file is whole.
 inline std::string libraryFault(std::string_view bytes) {
-    constexpr int Lines = 500;
+    constexpr int Lines = library::WaypointTable::Size;
     constexpr std::size_t Line = 45;
     if (bytes.size() != Lines * Line)
         return "the file has " + std::to_string(bytes.size()) + " bytes";
@@ -149,12 +150,10 @@ class SaveWatch {
 // What the program's own load of GPSWPT.DAT in `directory` says; "" when
 // it takes all 500 waypoints.
 inline std::string loadFault(const std::filesystem::path& directory) {
-    devices::DeviceMap map;
-    map.directory = directory;
     console::HeadlessDisplay display;
     console::ScriptedKeys keys;
     console::Console con(display, keys);
-    devices::Channels channels(con, map);
+    devices::Channels channels(con, testing_support::deviceMapIn(directory));
     library::WaypointTable table;
     try {
         library::loadLibrary(channels, table, "gpswpt.dat");

@@ -6,16 +6,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "shell/program.h"
 #include "support/driven_keys.h"
 #include "support/monitor_fixture.h"
 #include "support/open_counter.h"
+#include "support/program_fixture.h"
 #include "support/sleeping_keys.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -53,30 +51,20 @@ class RedrawCountingDisplay : public console::Display {
     int redraws = 0;
 };
 
-struct MonitorFaults : ::testing::Test {
+struct MonitorFaults : testing_support::ProgramFixtureWith<testing_support::DrivenKeys> {
     MonitorFaults() {
-        map.directory = dir.path();
         map.com1 = link.string();
-        map.com2 = (dir / "no-com2").string();
-        map.lpt1 = (dir / "lpt1.txt").string();
-        map.lpt2 = (dir / "lpt2.txt").string();
+        shownOn = &counting;
+        keySource = &sleeping;
         pointCom1At(first->slavePath());
     }
+    // The program lets go of the port before the receiver goes.
+    ~MonitorFaults() override { program.reset(); }
 
     // COM1's path is a link, as /dev/serial/by-id names are: a device that
     // comes back gets the same name.
     void pointCom1At(const std::string& device) const {
         std::filesystem::create_symlink(device, link);
-    }
-
-    bool run() {
-        program = std::make_unique<shell::Program>(display, sleeping, map);
-        try {
-            shell::runProgram(*program);
-            return true;
-        } catch (const console::ScriptEnded&) {
-            return false;
-        }
     }
 
     bool monitorShown() const {
@@ -85,9 +73,6 @@ struct MonitorFaults : ::testing::Test {
     bool inMainMenu() const { return textAt(9, 35, 13) == " Monitor GPS "; }
     bool waitingForData() const {
         return program && program->con.events().state(EventSource::SerialData1) == EventState::On;
-    }
-    std::string textAt(int row, int column, int n) const {
-        return program->con.screen().textAt(row, column, n);
     }
 
     // Into the monitor on COM1, half a GLL sentence, and the receiver gone
@@ -103,7 +88,7 @@ struct MonitorFaults : ::testing::Test {
             // so that no later device under the old number answers to it.
             std::filesystem::remove(link);
             first.reset();
-            display.redraws = 0;
+            counting.redraws = 0;
             gone = std::chrono::steady_clock::now();
             timeAtGone = threadTime();
         });
@@ -116,21 +101,17 @@ struct MonitorFaults : ::testing::Test {
         keys.then([this] {
             const auto elapsed =
                 std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - gone);
-            EXPECT_GE(display.redraws, 2);
-            EXPECT_LE(display.redraws, 2 + elapsed.count() / 250);
+            EXPECT_GE(counting.redraws, 2);
+            EXPECT_LE(counting.redraws, 2 + elapsed.count() / 250);
             EXPECT_LT((threadTime() - timeAtGone).count(), elapsed.count() / 4);
             EXPECT_TRUE(monitorShown());
         });
     }
 
-    testing_support::TempDir dir;
     const std::filesystem::path link = dir / "com1";
     std::optional<Receiver> first{std::in_place};
-    devices::DeviceMap map;
-    RedrawCountingDisplay display;
-    testing_support::DrivenKeys keys;
+    RedrawCountingDisplay counting;
     testing_support::SleepingKeys sleeping{keys};
-    std::unique_ptr<shell::Program> program;
     std::chrono::steady_clock::time_point gone;
     milliseconds timeAtGone{};
 };

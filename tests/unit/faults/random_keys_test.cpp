@@ -23,6 +23,7 @@
 #include "scripted_receiver.h"
 #include "shell/program.h"
 #include "stall_watchdog.h"
+#include "support/device_map_in.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 #include "tools/sim/sample_library.h"
@@ -220,13 +221,13 @@ class TenThousandRandomKeys : public ::testing::TestWithParam<ScreenCase> {
     void SetUp() override {
         const ScreenCase& c = GetParam();
         fs::create_directory(home);
+        // The printers' files stay out of the program's directory.
         map.directory = home;
-        map.com1 = c.world == World::NoCom1 ? (dir / "no-com1").string() : com1.slavePath();
+        if (c.world != World::NoCom1) map.com1 = com1.slavePath();
         map.com2 = com2.slavePath();
-        map.lpt1 = c.world == World::NoLpt1 ? (dir / "no-such-directory" / "lpt1.txt").string()
-                                            : (dir / "lpt1.txt").string();
-        map.lpt2 = (dir / "lpt2.txt").string();
-        if (c.world == World::ShortLibrary) library->resize(499 * 45);
+        if (c.world == World::NoLpt1) map.lpt1 = (dir / "no-such-directory" / "lpt1.txt").string();
+        if (c.world == World::ShortLibrary)
+            library->resize((library::WaypointTable::Size - 1) * 45);
         if (c.world == World::NoLibrary) library.reset();
         if (c.world == World::CaptureDirectory) fs::create_directory(home / "TERNO.DAT");
         if (c.world == World::ReadOnlyDirectory) {
@@ -244,7 +245,7 @@ class TenThousandRandomKeys : public ::testing::TestWithParam<ScreenCase> {
     const std::string sentences = recordedSentences();
     ScriptedReceiver com1{sentences};
     ScriptedReceiver com2{sentences};
-    devices::DeviceMap map;
+    devices::DeviceMap map = testing_support::deviceMapIn(dir.path());
     std::optional<std::string> library = sim::sampleLibraryText();
     std::optional<testing_support::ReadOnlyDir> readOnly;
     console::HeadlessDisplay display;

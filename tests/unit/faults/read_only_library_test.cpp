@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "create_utility/creation_utility.h"
 #include "support/program_fixture.h"
 #include "unit/library/library_test_support.h"
 
@@ -60,8 +59,7 @@ TEST_F(ReadOnlyLibrary, TernoCreatesEditorNamesTheRefusedSave) {
         EXPECT_EQ(textAt(12, 10, 18), "Permission denied.");
     });
     keys.press(keys::Esc);
-    program = std::make_unique<shell::Program>(display, keys, map);
-    create_utility::runCreationUtility(program->con, program->channels);
+    runCreationUtility();
     EXPECT_TRUE(keys.finished());
     EXPECT_TRUE(contents(dir / "GPSBAK.DAT") == old) << "GPSBAK.DAT was changed";
     EXPECT_EQ(modeOf(dir / "GPSBAK.DAT"), 0444u);

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
 #include "devices/channels.h"
 #include "library/editor_style.h"
 #include "library/library_editor.h"
 #include "library_test_support.h"
-#include "support/temp_dir.h"
+#include "support/headless_fixture.h"
 
 namespace library_tests {
 
@@ -25,9 +24,8 @@ inline std::vector<int> cursorColumns() {
     return columns;
 }
 
-struct EditorFixture : ::testing::Test {
+struct EditorFixture : testing_support::ConsoleFixture {
     EditorFixture() {
-        map.directory = dir.path();
         dir.write("GPSWPT.DAT", createdLibrary());
         dir.write("GPTST.DAT", "");
     }
@@ -74,16 +72,8 @@ struct EditorFixture : ::testing::Test {
         return found;
     }
 
-    const console::Screen& screen() const { return con.screen(); }
-    std::string textAt(int row, int column, int n) const { return screen().textAt(row, column, n); }
-    console::Colour colourAt(int row, int column) const { return screen().colourAt(row, column); }
     std::string editRow() const { return textAt(12, 18, 49); }
 
-    testing_support::TempDir dir;
-    devices::DeviceMap map;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
-    console::Console con{display, keys};
     library::WaypointTable table;
 };
 

@@ -69,8 +69,7 @@ TEST_F(EditorLock, ASecondTernoCreateIsTurnedAwayFromGpsbak) {
         create_utility::runCreationUtility(second.con, second.channels);
     });
     keys.press(keys::Esc);
-    program = std::make_unique<shell::Program>(display, keys, map);
-    create_utility::runCreationUtility(program->con, program->channels);
+    runCreationUtility();
     EXPECT_EQ(said, "GPSBAK.DAT is being edited elsewhere.");
     EXPECT_EQ(contents(dir / "GPSBAK.DAT"),
               recordLine(1, "1200.000N") + library_tests::createdLibrary().substr(45));

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
 #include "library_test_support.h"
-#include "support/temp_dir.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -20,18 +19,11 @@ using library_tests::contents;
 using library_tests::createdLibrary;
 using library_tests::recordLine;
 
-struct LibraryFileTest : ::testing::Test {
-    LibraryFileTest() { map.directory = dir.path(); }
-
+struct LibraryFileTest : testing_support::ConsoleFixture {
     std::vector<std::string> names(const std::filesystem::path& where) const {
         return testing_support::fileNames(where);
     }
 
-    testing_support::TempDir dir;
-    devices::DeviceMap map;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
-    console::Console con{display, keys};
     WaypointTable table;
 };
 
@@ -39,7 +31,8 @@ struct LibraryFileTest : ::testing::Test {
 std::string libraryStartingWith(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line;
-    for (int n = static_cast<int>(lines.size()) + 1; n <= 500; ++n) text += recordLine(n);
+    for (int n = static_cast<int>(lines.size()) + 1; n <= WaypointTable::Size; ++n)
+        text += recordLine(n);
     return text;
 }
 

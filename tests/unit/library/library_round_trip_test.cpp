@@ -7,11 +7,10 @@
 
 #include <string>
 
-#include "console/headless.h"
 #include "editor_fixture.h"
 #include "library/library_file.h"
 #include "library_test_support.h"
-#include "support/temp_dir.h"
+#include "support/headless_fixture.h"
 #include "tools/sim/sample_library.h"
 
 namespace {
@@ -24,9 +23,7 @@ using library_tests::EditorFixture;
 using library_tests::recordLine;
 namespace keys = console::keys;
 
-struct LibraryRoundTrip : ::testing::Test {
-    LibraryRoundTrip() { map.directory = dir.path(); }
-
+struct LibraryRoundTrip : testing_support::ConsoleFixture {
     WaypointTable load(const std::string& bytes) {
         dir.write("GPSWPT.DAT", bytes);
         devices::Channels channels(con, map);
@@ -40,12 +37,6 @@ struct LibraryRoundTrip : ::testing::Test {
         library::saveLibrary(channels, table, "gpswpt.dat");
         return contents(dir / "GPSWPT.DAT");
     }
-
-    testing_support::TempDir dir;
-    devices::DeviceMap map;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
-    console::Console con{display, keys};
 };
 
 // Where two library files differ, by line; "" when they are the same.

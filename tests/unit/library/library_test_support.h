@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "library/waypoint_table.h"
 #include "support/small_disk.h"
 
 namespace library_tests {
@@ -26,7 +27,7 @@ inline std::string recordLine(int number, std::string latitude = "0000.000N",
 }
 
 // The library as terno-create makes it, with `records` lines.
-inline std::string createdLibrary(int records = 500) {
+inline std::string createdLibrary(int records = library::WaypointTable::Size) {
     std::string text;
     for (int n = 1; n <= records; ++n) text += recordLine(n);
     return text;

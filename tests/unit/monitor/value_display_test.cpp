@@ -450,7 +450,8 @@ TEST_F(MonitorValues, NoFixShowsNoneAfterEveryFieldUntilAFixComes) {
 }
 
 TEST_F(MonitorValues, TheNameOfTheDestinationComesFromTheLibrary) {
-    writeLibrary(500, [](int i) { return i == 12 ? "HARBOR" : "SPOT " + std::to_string(i); });
+    writeLibrary(library::WaypointTable::Size,
+                 [](int i) { return i == 12 ? "HARBOR" : "SPOT " + std::to_string(i); });
     runCase(false, {"$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,012,A*2C"});
     expectCells({{9, 14, " HARBOR             "}});
     EXPECT_EQ(session().log.waypointName, "HARBOR");
@@ -463,7 +464,7 @@ TEST_F(MonitorValues, TheNameOfTheDestinationComesFromTheLibrary) {
 }
 
 TEST_F(MonitorValues, AfterARedrawTheEmptyKeyIsSearchedFourTimesInAFullLibrary) {
-    writeLibrary(500, [](int i) { return i == 12 ? "HARBOR" : ""; });
+    writeLibrary(library::WaypointTable::Size, [](int i) { return i == 12 ? "HARBOR" : ""; });
     const char* bwc = "$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,012,A*2C";
     const char* gll = "$GPGLL,4916.45,N,12311.12,W*71";
     struct Step {

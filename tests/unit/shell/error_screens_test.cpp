@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "create_utility/creation_utility.h"
 #include "support/program_fixture.h"
 #include "support/pseudo_terminal.h"
 #include "support/read_only_dir.h"
@@ -215,8 +214,7 @@ TEST_F(ErrorScreens, TernoCreatesShortLibrarySaysHowToMendIt) {
         EXPECT_EQ(textAt(15, 25, 25), "\xC4\xC4\xC4\xC4   Esc to Exit   \xC4\xC4\xC4\xC4");
     });
     keys.press(keys::Esc);
-    program = std::make_unique<shell::Program>(display, keys, map);
-    create_utility::runCreationUtility(program->con, program->channels);
+    runCreationUtility();
     EXPECT_TRUE(keys.finished());
 }
 

@@ -191,7 +191,7 @@ TEST_F(PortScreens, APrinterOnDevFullOpens) {
 
 TEST_F(PortScreens, AFailureNoRecoveryCatchesNamesWhatFailedAndEscLeadsToTheMainMenu) {
     keys.type("q").press(keys::Esc);
-    program = std::make_unique<shell::Program>(display, keys, map);
+    newProgram();
     EXPECT_EQ(shell::showUnrecoveredFailure(*program,
                                             console::Failure("write COM1", "Input/output error")),
               Place::MainMenu);

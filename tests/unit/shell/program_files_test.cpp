@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "console/interrupt.h"
-#include "create_utility/creation_utility.h"
 #include "support/program_fixture.h"
 #include "unit/library/library_test_support.h"
 #include "unit/transfer/transfer_test_support.h"
@@ -45,9 +44,8 @@ struct ProgramFiles : testing_support::ProgramFixture {
         if (c.program == Program::Terno) {
             run();
         } else {
-            program = std::make_unique<shell::Program>(display, keys, map);
             try {
-                create_utility::runCreationUtility(program->con, program->channels);
+                runCreationUtility();
             } catch (const console::ScriptEnded&) {
             }
         }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "library/waypoint_table.h"
 #include "support/temp_dir.h"
 #include "tools/sim/library_reader.h"
 #include "tools/sim/navigation.h"
@@ -14,10 +15,13 @@
 
 namespace {
 
+// The sim reads and writes terno's library file on its own.
+static_assert(sim::LibraryPlaces == library::WaypointTable::Size);
+
 TEST(SimSampleLibrary, IsALibraryFileWithACoastalRoute) {
     const std::string text = sim::sampleLibraryText();
     ASSERT_EQ(text.size(), 500u * 45);
-    for (std::size_t line = 0; line < 500; ++line) {
+    for (std::size_t line = 0; line < sim::LibraryPlaces; ++line) {
         const std::string record = text.substr(45 * line, 45);
         char number[4];
         std::snprintf(number, sizeof number, "%03zu", line + 1);

@@ -9,6 +9,7 @@
 
 #include "console/failure.h"
 #include "devices/field_reader.h"
+#include "library/waypoint_table.h"
 #include "monitor/sentences.h"
 #include "support/temp_dir.h"
 
@@ -67,10 +68,10 @@ struct Mark {
     const char* name;
 };
 
-// A library file of 500 records, blank but for `marks`.
+// A whole library file, blank but for `marks`.
 inline std::string libraryText(const std::vector<Mark>& marks) {
     std::string text;
-    for (int place = 1; place <= 500; ++place) {
+    for (int place = 1; place <= library::WaypointTable::Size; ++place) {
         const char* latitude = "0000.000N";
         const char* longitude = "00000.000W";
         const char* name = "";

@@ -14,10 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "console/headless.h"
 #include "devices/channels.h"
+#include "support/headless_fixture.h"
 #include "support/pseudo_terminal.h"
-#include "support/temp_dir.h"
 #include "transfer/transfer_context.h"
 #include "transfer/transfer_screen.h"
 #include "unit/library/library_test_support.h"
@@ -53,20 +52,13 @@ inline std::string numberText(int index) {
 
 // The library as terno-create makes it, entry 1 replaced by `first`.
 inline std::string libraryWith(const std::string& first) {
-    return first + library_tests::createdLibrary(500).substr(45);
+    return first + library_tests::createdLibrary().substr(45);
 }
 
 // The transfer screen called as the shell calls it, with the test's own
 // tables and context.
-struct TransferScreenFixture : ::testing::Test {
-    TransferScreenFixture() {
-        map.directory = dir.path();
-        map.com1 = (dir / "no-com1").string();
-        map.com2 = (dir / "no-com2").string();
-        map.lpt1 = (dir / "lpt1.txt").string();
-        map.lpt2 = (dir / "lpt2.txt").string();
-        dir.write("gpswpt.dat", library_tests::createdLibrary());
-    }
+struct TransferScreenFixture : testing_support::HeadlessFixture<console::ScriptedKeys> {
+    TransferScreenFixture() { dir.write("gpswpt.dat", library_tests::createdLibrary()); }
 
     // One call with the context as it stands; false when the script ran
     // out inside it.
@@ -83,19 +75,10 @@ struct TransferScreenFixture : ::testing::Test {
         }
     }
 
-    std::string textAt(int row, int column, int n) const {
-        return con->screen().textAt(row, column, n);
-    }
-    console::Colour colourAt(int row, int column) const {
-        return con->screen().colourAt(row, column);
-    }
+    const console::Screen& screen() const override { return con->screen(); }
     // The waypoint number on a list row.
     std::string numberOn(int row) const { return textAt(row, 18, 3); }
 
-    testing_support::TempDir dir;
-    devices::DeviceMap map;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
     std::unique_ptr<console::Console> con;
     std::unique_ptr<devices::Channels> channels;
     library::WaypointTable waypoints;

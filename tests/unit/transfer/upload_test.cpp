@@ -116,7 +116,7 @@ TEST_F(Upload, AllFiveHundredMarkedAreSent) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
     std::string expected;
-    for (int n = 1; n <= 500; ++n) {
+    for (int n = 1; n <= library::WaypointTable::Size; ++n) {
         expected += "$GPWPL,0000.000,N,00000.000,W," + transfer_tests::numberText(n) + "\r";
     }
     EXPECT_EQ(receiver.received(), expected);
