@@ -175,7 +175,7 @@ void runTransferScreen(console::Console& con, devices::Channels& channels,
     TransferCall call(con, channels, waypoints, marks, route, transferState, allMarked, helpHidden,
                       portNumber, savedTopIndex, routeState);
     con.clearScreen();
-    con.setColour(console::Yellow, console::Blue);
+    con.setColour(console::Yellow, console::LightBlue);
     if (routeState == RouteAsked) runRouteNumberScreen(call);
     drawSelectionScreen(con, helpHidden != 1);
     if (transferState == WaitingForKeys) {

@@ -12,7 +12,7 @@
 
 namespace transfer {
 
-using console::Blue;
+using console::LightBlue;
 using console::Yellow;
 
 namespace {
@@ -71,12 +71,12 @@ void startUpload(TransferCall& call) {
     }
     call.transferState = Uploading;
     call.job.start();
-    call.con.printAt(20, 26, Yellow, Blue, "Up Loading...");
+    call.con.printAt(20, 26, Yellow, LightBlue, "Up Loading...");
     if (call.captureToFile) {
         const std::string blanks(CaptureBlanks, ' ');
-        call.con.printAt(20, 19, Yellow, Blue, blanks);
-        call.con.printAt(21, 19, Yellow, Blue, blanks);
-        call.con.printAt(20, 26, Yellow, Blue, "FILE TERNO.DAT");
+        call.con.printAt(20, 19, Yellow, LightBlue, blanks);
+        call.con.printAt(21, 19, Yellow, LightBlue, blanks);
+        call.con.printAt(20, 26, Yellow, LightBlue, "FILE TERNO.DAT");
     }
     openOutput(call);
     uploadStep(call);
