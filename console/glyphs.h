@@ -55,6 +55,7 @@ template <std::size_t M>
 TextPart(const char (&)[M]) -> TextPart<M - 1>;
 TextPart(char)->TextPart<1>;
 
+// The characters behind a glyphText.
 template <TextPart... Parts>
 inline constexpr auto joinedParts = [] {
     struct Joined {
