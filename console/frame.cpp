@@ -2,13 +2,29 @@
 
 #include <string>
 
+#include "console/screen_piece.h"
+
 namespace console {
+
+namespace {
+
+// The two side bars and the four corner pieces, in drawing order.
+constexpr ScreenPiece FrameSides[] = {
+    {6, 11, Yellow, glyphText<FullBlock>, 14, Repeat::Down},
+    {6, 72, Yellow, glyphText<FullBlock>, 14, Repeat::Down},
+    {5, 11, Yellow, glyphText<LowerHalfBlock>, 5},
+    {5, 68, Yellow, glyphText<LowerHalfBlock>, 5},
+    {20, 11, Yellow, glyphText<UpperHalfBlock>, 5},
+    {20, 68, Yellow, glyphText<UpperHalfBlock>, 5},
+};
+
+}  // namespace
 
 void paintScreen(Console& con) {
     const std::string blanks(Screen::Columns, ' ');
     for (int row = 1; row <= Screen::Rows; ++row) {
         con.setCursor(row, 1);
-        con.setColour(Yellow, Blue);
+        con.setColour(Yellow, LightBlue);
         con.printText(blanks);
     }
 }
@@ -20,49 +36,22 @@ void drawRun(Console& con, int row, int column, int count, char character, int f
     con.printText(std::string(count, character));
 }
 
-namespace {
-
-struct FrameStep {
-    int row;
-    int column;
-    int count;
-    bool downwards;
-    char character;
-    int foreground;
-};
-
-// The frame in its drawing order: the footer's underline, the two side bars
-// and the four corner pieces.
-constexpr FrameStep FrameSteps[] = {
-    {6, 18, 11, false, Square, LightGrey},      {6, 11, 14, true, FullBlock, Yellow},
-    {6, 72, 14, true, FullBlock, Yellow},       {5, 11, 5, false, LowerHalfBlock, Yellow},
-    {5, 68, 5, false, LowerHalfBlock, Yellow},  {20, 11, 5, false, UpperHalfBlock, Yellow},
-    {20, 68, 5, false, UpperHalfBlock, Yellow},
-};
-
-}  // namespace
+void drawFrameSides(Console& con, int background) {
+    drawPieces(con, FrameSides, background);
+}
 
 void drawFrame(Console& con) {
-    con.printAt(5, 18, Yellow, Blue, "Esc to Exit");
-    for (const FrameStep& step : FrameSteps) {
-        if (!step.downwards) {
-            drawRun(con, step.row, step.column, step.count, step.character, step.foreground, Blue);
-            continue;
-        }
-        con.setColour(step.foreground, Blue);
-        for (int row = step.row; row < step.row + step.count; ++row) {
-            con.setCursor(row, step.column);
-            con.printText(std::string(1, step.character));
-        }
-    }
+    con.printAt(5, 18, Yellow, LightBlue, "Esc to Exit");
+    drawRun(con, 6, 18, 11, Square, LightGrey, LightBlue);
+    drawFrameSides(con, LightBlue);
     con.setCursor(12, 11);
-    con.setColour(Yellow, Blue);
+    con.setColour(Yellow, LightBlue);
 }
 
 void drawFooter(Console& con, std::string_view footer) {
-    con.printAt(5, 18, Yellow, Blue, footer);
-    drawRun(con, 6, 18, static_cast<int>(footer.size()), Square, LightGrey, Blue);
-    con.setColour(Yellow, Blue);
+    con.printAt(5, 18, Yellow, LightBlue, footer);
+    drawRun(con, 6, 18, static_cast<int>(footer.size()), Square, LightGrey, LightBlue);
+    con.setColour(Yellow, LightBlue);
 }
 
 }  // namespace console

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "console/palette.h"
+
 namespace console {
 
 namespace {
@@ -11,7 +13,6 @@ namespace {
 constexpr std::array<short, 8> CursesOfPalette = {0, 4, 2, 6, 1, 5, 3, 7};
 
 constexpr int Bright = 8;
-constexpr int LightGrey = 7;
 
 }  // namespace
 

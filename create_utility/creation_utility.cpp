@@ -1,6 +1,7 @@
 #include "create_utility/creation_utility.h"
 
-#include "console/frame.h"
+#include "console/message_screen.h"
+#include "console/palette.h"
 #include "create_utility/utility_screens.h"
 #include "devices/file_names.h"
 #include "library/library_editor.h"
@@ -112,8 +113,7 @@ class CreationUtility {
         } catch (const console::Failure& failure) {
             // Unsaved changes are lost; GPSBAK.DAT keeps its last save.
             drawFailureScreen(con_, failure);
-            while (con_.readKey() != keys::Esc) {
-            }
+            console::waitForEsc(con_);
             con_.setCursor(1, 1);
             con_.clearScreen();
             con_.setColour(LightGrey, Black);

@@ -1,9 +1,13 @@
 #include "create_utility/utility_screens.h"
 
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "console/frame.h"
+#include "console/glyphs.h"
+#include "console/message_screen.h"
+#include "console/palette.h"
+#include "console/screen_piece.h"
 #include "library/library_file.h"
 
 namespace create_utility {
@@ -11,33 +15,19 @@ namespace create_utility {
 namespace {
 
 using console::Black;
+using console::glyphText;
+using console::HorizontalLine;
 using console::LightGrey;
+using console::MessageLine;
+using console::Square;
 using console::Yellow;
 
-// `text` printed `count` times from (row, column), along the row or down
-// the column.
-struct Piece {
-    int row;
-    int column;
-    int foreground;
-    std::string_view text;
-    int count = 1;
-    bool downwards = false;
-};
-
-constexpr std::string_view Square = "\xFE";
-
-constexpr Piece CreationScreen[] = {
+// Drawn inside the frame's sides.
+constexpr console::ScreenPiece CreationScreen[] = {
     {20, 18, Yellow, "Esc to Exit"},
-    {21, 18, LightGrey, Square, 11},
-    {6, 11, Yellow, "\xDB", 14, true},
-    {6, 72, Yellow, "\xDB", 14, true},
-    {5, 11, Yellow, "\xDC", 5},
-    {5, 68, Yellow, "\xDC", 5},
-    {20, 11, Yellow, "\xDF", 5},
-    {20, 68, Yellow, "\xDF", 5},
+    {21, 18, LightGrey, glyphText<Square>, 11},
     {4, 29, Yellow, "CREATE LIBRARY UTILITY"},
-    {5, 27, Yellow, "\xC4", 26},
+    {5, 27, Yellow, glyphText<HorizontalLine>, 26},
     {7, 18, Yellow, "This utility creates a 500 waypoint data file"},
     {8, 18, Yellow, "named GPSBAK.DAT in the current directory. "},
     {9, 18, Yellow, "It then starts the waypoint data file edit mode."},
@@ -49,72 +39,57 @@ constexpr Piece CreationScreen[] = {
     {17, 18, Yellow, "to run the TERNO program, which uses the data file"},
     {18, 18, Yellow, "GPSWPT.DAT and only a file with that name."},
     {20, 51, Yellow, "Enter to Create"},
-    {21, 51, LightGrey, Square, 15},
+    {21, 51, LightGrey, glyphText<Square>, 15},
 };
 
 constexpr int MessageColumn = 10;
-// The widest text that fits from the message column to the screen's edge.
-constexpr std::size_t MessageWidth = 70;
+// Messages stop one column short of the screen's edge.
+constexpr console::MessageArea Messages{79, Yellow, Black};
 
-void draw(console::Console& con, const Piece& piece) {
-    con.setColour(piece.foreground, Black);
-    if (piece.downwards) {
-        for (int i = 0; i < piece.count; ++i) {
-            con.setCursor(piece.row + i, piece.column);
-            con.printText(piece.text);
-        }
-        return;
-    }
-    std::string text;
-    for (int i = 0; i < piece.count; ++i) text += piece.text;
-    con.setCursor(piece.row, piece.column);
-    con.printText(text);
-}
-
-// "Esc to Exit" between two short lines, 40 characters from column 10.
-void drawEscLine(console::Console& con, int row) {
-    const std::string dash(4, console::HorizontalLine);
-    con.printAt(row, MessageColumn, Yellow, Black,
-                std::string(15, ' ') + dash + "   Esc to Exit   " + dash);
-}
-
-void drawMessage(console::Console& con, int row, std::string text) {
-    if (text.size() > MessageWidth) text.resize(MessageWidth);
-    con.printAt(row, MessageColumn, Yellow, Black, text);
+// The lines from column 10, then "Esc to Exit" between two short lines on
+// `escRow`, 40 characters from column 10.
+void drawMessage(console::Console& con, const std::vector<std::string>& texts, int escRow) {
+    std::vector<MessageLine> lines;
+    int row = 11;
+    for (const std::string& text : texts) lines.push_back({row++, MessageColumn, text});
+    const std::string dash(4, HorizontalLine);
+    lines.push_back(
+        {escRow, MessageColumn, std::string(15, ' ') + dash + "   Esc to Exit   " + dash});
+    console::drawMessage(con, Messages, lines);
 }
 
 }  // namespace
 
 void drawCreationScreen(console::Console& con) {
-    for (const Piece& piece : CreationScreen) draw(con, piece);
+    console::drawFrameSides(con, Black);
+    console::drawPieces(con, CreationScreen, Black);
     con.setColour(Yellow, Black);
 }
 
 void drawWriteProtectionScreen(console::Console& con) {
     con.clearScreen();
     con.setColour(Yellow, Black);
-    drawMessage(con, 11, "Write protect error.  Defeat, then press Enter to start over.");
-    drawEscLine(con, 13);
+    drawMessage(con, {"Write protect error.  Defeat, then press Enter to start over."}, 13);
 }
 
 void drawFailureScreen(console::Console& con, const console::Failure& failure) {
     con.setColour(Yellow, Black);
     con.clearScreen();
     if (auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure)) {
-        drawMessage(con, 11, shortLibrary->summary());
-        drawMessage(con, 12, "The file was left as it is.");
-        // While GPSBAK.DAT is there, this utility only edits it.
-        drawMessage(con, 13, "Rename or move it, start terno-create again for a full one");
-        drawMessage(con, 14, "and copy the waypoints into that.");
+        drawMessage(con,
+                    {shortLibrary->summary(), "The file was left as it is.",
+                     // While GPSBAK.DAT is there, this utility only edits it.
+                     "Rename or move it, start terno-create again for a full one",
+                     "and copy the waypoints into that."},
+                    15);
     } else if (auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure)) {
-        drawMessage(con, 11, inUse->summary());
-        drawMessage(con, 12, "The file was left as it is.");
+        drawMessage(con, {inUse->summary(), "The file was left as it is."}, 15);
     } else {
-        drawMessage(con, 11, "The attempt to " + failure.operation() + " failed.");
-        drawMessage(con, 12, failure.reason() + ".");
-        drawMessage(con, 13, "GPSBAK.DAT keeps what was last saved in it.");
+        drawMessage(con,
+                    {"The attempt to " + failure.operation() + " failed.", failure.reason() + ".",
+                     "GPSBAK.DAT keeps what was last saved in it."},
+                    15);
     }
-    drawEscLine(con, 15);
 }
 
 }  // namespace create_utility

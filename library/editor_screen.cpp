@@ -3,28 +3,46 @@
 #include <string>
 
 #include "console/frame.h"
+#include "console/glyphs.h"
+#include "console/palette.h"
+#include "console/screen_piece.h"
 #include "library/cursor_columns.h"
 
 namespace library {
 
 namespace {
 
+using console::glyphText;
+using console::HorizontalLine;
 using console::LightGrey;
+using console::VerticalLine;
 using console::Yellow;
 
 constexpr int MarkerRow = 13;
-constexpr char Marker = '\xD0';
-constexpr int LightRed = 12;
+// Marks the cursor's column on the box's lower line.
+constexpr char Marker = console::TeeUpDouble;
 
 // The one-row box around the edit row with its headings, in drawing order.
-constexpr ScreenRun Box[] = {
-    {11, 16, Yellow, "\xC3"},     {12, 16, Yellow, "\xB3"}, {13, 16, Yellow, "\xC0"},
-    {12, 15, Yellow, "\x10"},     {12, 69, Yellow, "\x11"}, {13, 17, Yellow, "\xC4", 51},
-    {13, 68, Yellow, "\xD9"},     {12, 68, Yellow, "\xB3"}, {11, 68, Yellow, "\xB4"},
-    {11, 17, Yellow, "\xC4", 51}, {11, 22, Yellow, "\xC5"}, {10, 18, Yellow, "WP#"},
-    {10, 27, Yellow, "Lat"},      {10, 39, Yellow, "Lon"},  {10, 55, Yellow, "Name"},
-    {11, 34, Yellow, "\xC5"},     {11, 47, Yellow, "\xC5"}, {11, 49, Yellow, "\xC2"},
-    {11, 66, Yellow, "\xC2"},
+constexpr console::ScreenPiece Box[] = {
+    {11, 16, Yellow, glyphText<console::TeeRight>},
+    {12, 16, Yellow, glyphText<VerticalLine>},
+    {13, 16, Yellow, glyphText<console::LowerLeftCorner>},
+    {12, 15, Yellow, glyphText<console::RightPointer>},
+    {12, 69, Yellow, glyphText<console::LeftPointer>},
+    {13, 17, Yellow, glyphText<HorizontalLine>, 51},
+    {13, 68, Yellow, glyphText<console::LowerRightCorner>},
+    {12, 68, Yellow, glyphText<VerticalLine>},
+    {11, 68, Yellow, glyphText<console::TeeLeft>},
+    {11, 17, Yellow, glyphText<HorizontalLine>, 51},
+    {11, 22, Yellow, glyphText<console::Cross>},
+    {10, 18, Yellow, "WP#"},
+    {10, 27, Yellow, "Lat"},
+    {10, 39, Yellow, "Lon"},
+    {10, 55, Yellow, "Name"},
+    {11, 34, Yellow, glyphText<console::Cross>},
+    {11, 47, Yellow, glyphText<console::Cross>},
+    {11, 49, Yellow, glyphText<console::TeeDown>},
+    {11, 66, Yellow, glyphText<console::TeeDown>},
 };
 
 constexpr int HelpRow = 15;
@@ -37,12 +55,6 @@ constexpr const char* HelpLines[] = {
 };
 constexpr int HelpBlanks = 53;
 
-void draw(console::Console& con, const EditorStyle& style, const ScreenRun& run) {
-    std::string text;
-    for (int i = 0; i < run.count; ++i) text += run.text;
-    con.printAt(run.row, run.column, run.foreground, style.background, text);
-}
-
 }  // namespace
 
 void drawEditorScreen(console::Console& con, const EditorStyle& style) {
@@ -52,9 +64,9 @@ void drawEditorScreen(console::Console& con, const EditorStyle& style) {
         console::drawFrame(con);
         console::drawFooter(con, "Esc to Main Menu");
     }
-    for (const ScreenRun& run : Box) draw(con, style, run);
+    console::drawPieces(con, Box, style.background);
     drawHelp(con, style);
-    for (const ScreenRun& run : style.labels) draw(con, style, run);
+    console::drawPieces(con, style.labels, style.background);
     con.setColour(Yellow, style.background);
 }
 
@@ -80,13 +92,12 @@ void drawEditRow(console::Console& con, const EditorStyle& style, const Waypoint
 }
 
 void drawMarker(console::Console& con, const EditorStyle& style, int column) {
-    const int foreground = column == PastNameColumn ? LightRed : Yellow;
-    con.printAt(MarkerRow, column, foreground, style.background, std::string(1, Marker));
+    const int foreground = column == PastNameColumn ? console::LightRed : Yellow;
+    con.printAt(MarkerRow, column, foreground, style.background, glyphText<Marker>);
 }
 
 void eraseMarker(console::Console& con, const EditorStyle& style, int column) {
-    con.printAt(MarkerRow, column, Yellow, style.background,
-                std::string(1, console::HorizontalLine));
+    con.printAt(MarkerRow, column, Yellow, style.background, glyphText<HorizontalLine>);
 }
 
 }  // namespace library

@@ -6,17 +6,9 @@
 #include <span>
 #include <string_view>
 
-namespace library {
+#include "console/screen_piece.h"
 
-// `text` printed `count` times from (row, column) in `foreground` on the
-// editor's background.
-struct ScreenRun {
-    int row;
-    int column;
-    int foreground;
-    std::string_view text;
-    int count = 1;
-};
+namespace library {
 
 struct EditorStyle {
     // As the library is opened: "gpswpt.dat".
@@ -24,8 +16,9 @@ struct EditorStyle {
     int background;
     // The standard frame with "Esc to Main Menu" as its footer.
     bool framed;
-    // Drawn after the help lines: the key labels, their bar and any title.
-    std::span<const ScreenRun> labels;
+    // Drawn after the help lines on the editor's background: the key labels,
+    // their bar and any title.
+    std::span<const console::ScreenPiece> labels;
     // Esc: the colour set before the save, where the cursor is put after
     // it, and whether the screen is cleared then.
     int leavingForeground;

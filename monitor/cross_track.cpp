@@ -8,35 +8,36 @@
 namespace monitor {
 
 using console::Black;
-using console::Blue;
+using console::LightBlue;
 using console::LightGrey;
+using console::White;
 using console::Yellow;
 
 namespace {
 
-constexpr int White = 15;
-constexpr char Diamond = '\x04';
-constexpr char OneHalf = '\xAB';
-constexpr char UpperRight = '\xBF';
-constexpr char TeeDown = '\xC2';
-constexpr char Line = '\xC4';
-constexpr char Cross = '\xC5';
-constexpr char UpperLeft = '\xDA';
-constexpr char LeftHalf = '\xDD';
-constexpr char RightHalf = '\xDE';
-constexpr char Blank = '\0';
+using console::Blank;
+using console::Cross;
+using console::Diamond;
+using console::HorizontalLine;
+using console::LeftHalfBlock;
+using console::OneHalf;
+using console::RightHalfBlock;
+using console::TeeDown;
+using console::UpperLeftCorner;
+using console::UpperRightCorner;
 
 // The track is column 42; the scale runs from 22 to 62, its end labels sit
 // at 21 and 63.
 constexpr int Track = 42;
 
 void put(console::Console& con, int row, int column, int foreground, char c) {
-    con.printAt(row, column, foreground, Blue, std::string(1, c));
+    con.printAt(row, column, foreground, LightBlue, std::string(1, c));
 }
 
 // Columns `first` to `last`; none when `last` comes before `first`.
 void span(console::Console& con, int row, int first, int last, int foreground, char c) {
-    if (last >= first) console::drawRun(con, row, first, last - first + 1, c, foreground, Blue);
+    if (last >= first)
+        console::drawRun(con, row, first, last - first + 1, c, foreground, LightBlue);
 }
 
 int digitAt(std::string_view text, std::size_t index) {
@@ -47,17 +48,17 @@ int digitAt(std::string_view text, std::size_t index) {
 
 void drawScale(console::Console& con) {
     put(con, 21, 21, Yellow, '1');
-    put(con, 21, 22, Yellow, UpperLeft);
-    put(con, 21, 62, Yellow, UpperRight);
+    put(con, 21, 22, Yellow, UpperLeftCorner);
+    put(con, 21, 62, Yellow, UpperRightCorner);
     put(con, 21, 63, Yellow, '1');
     for (int column = 24; column <= 60; column += 2) put(con, 21, column, Yellow, TeeDown);
-    for (int column = 23; column <= 61; column += 2) put(con, 21, column, Yellow, Line);
+    for (int column = 23; column <= 61; column += 2) put(con, 21, column, Yellow, HorizontalLine);
     put(con, 21, Track, White, Cross);
 }
 
 // One mile each side: "1" at both ends and a line under the scale.
 void fullScaleLabels(console::Console& con) {
-    span(con, 22, 20, 64, Yellow, Line);
+    span(con, 22, 20, 64, Yellow, HorizontalLine);
     put(con, 21, 21, Yellow, '1');
     put(con, 21, 63, Yellow, '1');
 }
@@ -91,7 +92,7 @@ void setRightSide(console::Console& con, MonitorState& state, const XteDigits& d
     } else {
         put(con, 20, 63, Yellow, Blank);
     }
-    span(con, 20, Track + 1, rightBarEnd, LightGrey, LeftHalf);
+    span(con, 20, Track + 1, rightBarEnd, LightGrey, LeftHalfBlock);
     span(con, 20, rightBarEnd + 1, 62, Black, Blank);
     span(con, 20, 21, Track - 1, Black, Blank);
 }
@@ -110,7 +111,7 @@ void setLeftSide(console::Console& con, MonitorState& state, const XteDigits& d)
     } else {
         put(con, 20, 21, Yellow, Blank);
     }
-    span(con, 20, leftBarEnd, Track - 1, LightGrey, RightHalf);
+    span(con, 20, leftBarEnd, Track - 1, LightGrey, RightHalfBlock);
     span(con, 20, 22, leftBarEnd - 1, Black, Blank);
     span(con, 20, Track + 1, 63, Black, Blank);
 }
@@ -145,12 +146,12 @@ void updateCrossTrack(console::Console& con, MonitorState& state, const Sentence
     }
     if (state.graphicActive == 0) return;
     const XteDigits digits = readXteMagnitude(values.xteMagnitude);
-    con.setColour(Yellow, Blue);
+    con.setColour(Yellow, LightBlue);
     if (values.steerDirection == "L")
         setRightSide(con, state, digits);
     else if (values.steerDirection == "R")
         setLeftSide(con, state, digits);
-    con.setColour(Yellow, Blue);
+    con.setColour(Yellow, LightBlue);
 }
 
 bool crossTrackStale(MonitorState& state) {

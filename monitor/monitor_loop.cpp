@@ -208,7 +208,7 @@ Place Monitor::redraw(bool switchMode) {
     con_.clearScreen();
     console::paintScreen(con_);
     console::drawFrame(con_);
-    con_.setColour(console::Yellow, console::Blue);
+    con_.setColour(console::Yellow, console::LightBlue);
     if (switchMode) session_.monitorMode = gpsMode() ? MonitorMode::Navigation : MonitorMode::Gps;
     if (gpsMode()) emptyLogValues(session_.log, session_.values);
     drawMonitorScreen(con_, session_.monitorMode, startDataLog);
@@ -364,7 +364,7 @@ Place Monitor::exit() {
     channels_.closeChannel(1);
     channels_.closeChannel(3);
     con_.setCursor(1, 1);
-    con_.setColour(console::LightGrey, console::Blue);
+    con_.setColour(console::LightGrey, console::LightBlue);
     con_.clearScreen();
     console::paintScreen(con_);
     return Place::MainMenu;
@@ -375,7 +375,7 @@ Place Monitor::exit() {
 void f10Handler(console::Console& con) {
     con.events().disableEvent(EventSource::SerialData1);
     con.events().disableEvent(EventSource::SerialData2);
-    con.setColour(console::Yellow, console::Blue);
+    con.setColour(console::Yellow, console::LightBlue);
     throw Continue{Place::MonitorSwitchMode};
 }
 

@@ -10,7 +10,7 @@
 namespace monitor {
 
 using console::Black;
-using console::Grey;
+using console::White;
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t NameRoom = 19;
 
 void blankNameBand(console::Console& con, MonitorState& state) {
-    con.printAt(9, 14, Black, Grey, std::string(20, ' '));
+    con.printAt(9, 14, Black, White, std::string(20, ' '));
     state.nameShown = 1;
     state.nameOnScreen.clear();
 }
@@ -49,7 +49,7 @@ void lookUpWaypointName(console::Console& con, devices::Channels& channels,
         blankNameBand(con, state);
         if (session.lastRecordNumber == lookupKey) {
             state.nameOnScreen = name.substr(0, NameRoom);
-            con.printAt(9, 15, Black, Grey, state.nameOnScreen);
+            con.printAt(9, 15, Black, White, state.nameOnScreen);
             session.log.waypointName = std::move(name);
             channels.closeChannel(2);
             con.failures().disarmRecovery();

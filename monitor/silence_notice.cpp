@@ -70,10 +70,11 @@ void SilenceNotice::update(console::Console& con, Clock::time_point now,
     }
     const std::string wanted = text(now);
     if (wanted == shown_) return;
-    con.printAt(Row, 1, console::Yellow, console::Blue, std::string(console::Screen::Columns, ' '));
+    con.printAt(Row, 1, console::Yellow, console::LightBlue,
+                std::string(console::Screen::Columns, ' '));
     if (!wanted.empty()) {
         const int column = static_cast<int>((console::Screen::Columns - wanted.size()) / 2) + 1;
-        con.printAt(Row, column, console::Yellow, console::Blue, wanted);
+        con.printAt(Row, column, console::Yellow, console::LightBlue, wanted);
     }
     shown_ = wanted;
 }

@@ -3,20 +3,21 @@
 #include <string>
 #include <string_view>
 
-#include "console/frame.h"
+#include "console/glyphs.h"
+#include "console/palette.h"
 #include "monitor/cross_track.h"
 #include "monitor/fix_type.h"
 
 namespace monitor {
 
 using console::Black;
-using console::Blue;
-using console::Grey;
+using console::LightBlue;
+using console::White;
 using console::Yellow;
 
 namespace {
 
-constexpr char Degree = '\xF8';
+using console::Degree;
 // The last column of the value areas (rows 8 to 18) and of the PDOP/HDOP
 // values: a value, however long, stays inside its area.
 constexpr int ValueEnd = 67;
@@ -40,11 +41,11 @@ void write(console::Console& con, int row, int column, int lastColumn, int foreg
 // Value texts: black on light grey, to the end of their field.
 void value(console::Console& con, int row, int column, std::string_view text,
            int lastColumn = ValueEnd) {
-    write(con, row, column, lastColumn, Black, Grey, text);
+    write(con, row, column, lastColumn, Black, White, text);
 }
 
 void blanks(console::Console& con, int row, int column, int count, int foreground = Black,
-            int background = Grey) {
+            int background = White) {
     con.printAt(row, column, foreground, background, std::string(count, ' '));
 }
 
@@ -80,7 +81,7 @@ void showWaypointId(console::Console& con, MonitorSession& session) {
     s.nameHidden = false;
     if (key != session.lastRecordNumber) return;
     blanks(con, 9, 14, 20);
-    if (!s.nameOnScreen.empty()) con.printAt(9, 15, Black, Grey, s.nameOnScreen);
+    if (!s.nameOnScreen.empty()) con.printAt(9, 15, Black, White, s.nameOnScreen);
 }
 
 // The name band goes blank with the waypoint ID until the ID comes back.
@@ -132,7 +133,7 @@ void showBearing(console::Console& con, MonitorSession& session, const BearingLa
         blanks(con, layout.row + 1, 47, 21);
         blanks(con, 8, 29, 4);
         hideName(con, s);
-        for (int row = 20; row <= 22; ++row) blanks(con, row, 20, 45, Yellow, Blue);
+        for (int row = 20; row <= 22; ++row) blanks(con, row, 20, 45, Yellow, LightBlue);
         s.scaleDrawn = 0;
     } else {
         s.bearingMissing = 0;
@@ -237,8 +238,8 @@ void showSatellitesInView(console::Console& con, MonitorSession& session) {
 }
 
 void showDilution(console::Console& con, const SentenceValues& v) {
-    write(con, 2, 9, DopEnd, Yellow, Blue, v.pdop);
-    write(con, 3, 9, DopEnd, Yellow, Blue, v.hdop);
+    write(con, 2, 9, DopEnd, Yellow, LightBlue, v.pdop);
+    write(con, 3, 9, DopEnd, Yellow, LightBlue, v.hdop);
 }
 
 AfterShowing showRoute(console::Console& con, MonitorSession& session) {
@@ -249,7 +250,7 @@ AfterShowing showRoute(console::Console& con, MonitorSession& session) {
     if (s.emptyDestinationCount >= 2) {
         s.emptyDestinationCount = 2;
         // No route: the scale, the bar above it and the line below go.
-        blanks(con, 21, 19, 50, Yellow, Blue);
+        blanks(con, 21, 19, 50, Yellow, LightBlue);
         eraseCrossTrack(con, s);
         blanks(con, 8, 29, 5);
         blanks(con, 14, 47, 21);
@@ -327,10 +328,10 @@ void showFixRegained(console::Console& con, const SentenceValues& v) {
 
 void checkAreas(console::Console& con, MonitorState& s) {
     if (s.invalidStatusCount == 2) {
-        con.printAt(7, 66, Black, Grey, " DR ");
-        con.printAt(7, 70, Black, Blue, "\xDD");
+        con.printAt(7, 66, Black, White, " DR ");
+        con.printAt(7, 70, Black, LightBlue, console::glyphText<console::LeftHalfBlock>);
     } else if (s.invalidStatusCount == 0) {
-        blanks(con, 7, 66, 6, Yellow, Blue);
+        blanks(con, 7, 66, 6, Yellow, LightBlue);
     }
     s.areaMask =
         static_cast<std::int16_t>(s.courseSeen + s.positionSeen + s.waypointSeen + s.lowerSeen);
@@ -364,8 +365,8 @@ void blankAreas(console::Console& con, MonitorState& s) {
 
 void trimNameBand(console::Console& con, const MonitorState& s) {
     if (s.nameShown != 1) return;
-    blanks(con, 8, 34, 6, Yellow, Blue);
-    blanks(con, 9, 34, 6, Yellow, Blue);
+    blanks(con, 8, 34, 6, Yellow, LightBlue);
+    blanks(con, 9, 34, 6, Yellow, LightBlue);
 }
 
 }  // namespace monitor

@@ -10,9 +10,9 @@
 namespace shell {
 
 using console::Black;
-using console::Blue;
-using console::Grey;
+using console::LightBlue;
 using console::Place;
+using console::White;
 using console::Yellow;
 namespace keys = console::keys;
 
@@ -38,9 +38,9 @@ constexpr int NoticeColumn = 21;
 void printItem(Program& p, int item, bool highlighted) {
     const MenuItem& m = MenuItems[item - 1];
     if (highlighted)
-        p.con.printAt(m.row, m.column, Black, Grey, m.text);
+        p.con.printAt(m.row, m.column, Black, White, m.text);
     else
-        p.con.printAt(m.row, m.column, Yellow, Blue, m.text);
+        p.con.printAt(m.row, m.column, Yellow, LightBlue, m.text);
 }
 
 // Also drawn alone when the highlight wraps back to item 1: nothing is
@@ -49,12 +49,12 @@ void drawMenuItems(Program& p) {
     printItem(p, 1, true);
     printItem(p, 2, false);
     printItem(p, 3, false);
-    p.con.printAt(17, 16, Yellow, Blue, Hint);
-    console::drawRun(p.con, 16, 15, 54, console::HorizontalLine, Yellow, Blue);
-    console::drawRun(p.con, 18, 15, 54, console::HorizontalLine, Yellow, Blue);
+    p.con.printAt(17, 16, Yellow, LightBlue, Hint);
+    console::drawRun(p.con, 16, 15, 54, console::HorizontalLine, Yellow, LightBlue);
+    console::drawRun(p.con, 18, 15, 54, console::HorizontalLine, Yellow, LightBlue);
     p.shell.noticeShown = false;
     p.shell.highlightedItem = 1;
-    p.con.setColour(Yellow, Blue);
+    p.con.setColour(Yellow, LightBlue);
 }
 
 void drawMainMenu(Program& p) {
@@ -68,17 +68,17 @@ void moveHighlight(Program& p, int from, int to) {
     printItem(p, from, false);
     printItem(p, to, true);
     p.shell.highlightedItem = to;
-    p.con.setColour(Yellow, Blue);
+    p.con.setColour(Yellow, LightBlue);
 }
 
 void toggleNotice(Program& p) {
     if (!p.shell.noticeShown) {
-        p.con.printAt(NoticeRow, NoticeColumn, Yellow, Blue, Notice);
+        p.con.printAt(NoticeRow, NoticeColumn, Yellow, LightBlue, Notice);
         p.shell.noticeShown = true;
         return;
     }
     const int lastColumn = NoticeColumn + static_cast<int>(std::string(Notice).size()) - 1;
-    p.con.printAt(NoticeRow, NoticeColumn - 1, Yellow, Blue,
+    p.con.printAt(NoticeRow, NoticeColumn - 1, Yellow, LightBlue,
                   std::string(lastColumn - (NoticeColumn - 1) + 1, ' '));
     p.shell.noticeShown = false;
 }
@@ -88,7 +88,7 @@ Place exitProgram(Program& p, bool withHint) {
         p.con.clearScreen();
         console::paintScreen(p.con);
         p.con.clearScreen();
-        p.con.setColour(console::LightGrey, Blue);
+        p.con.setColour(console::LightGrey, LightBlue);
         p.con.setCursor(1, 1);
         p.con.printLine("Type MANUAL for program info.");
     } else {
@@ -96,7 +96,7 @@ Place exitProgram(Program& p, bool withHint) {
         p.con.clearScreen();
         console::paintScreen(p.con);
         p.con.clearScreen();
-        p.con.setColour(console::LightGrey, Blue);
+        p.con.setColour(console::LightGrey, LightBlue);
     }
     return Place::Exit;
 }
@@ -125,7 +125,7 @@ void writeTest(Program& p) {
 }
 
 Place startEditorPath(Program& p) {
-    p.con.setColour(Yellow, Blue);
+    p.con.setColour(Yellow, LightBlue);
     p.channels.closeChannel(1);
     checkLibraryOpens(p);
     writeTest(p);

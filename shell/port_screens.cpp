@@ -8,9 +8,9 @@
 namespace shell {
 
 using console::Black;
-using console::Blue;
-using console::Grey;
+using console::LightBlue;
 using console::Place;
+using console::White;
 using console::Yellow;
 namespace keys = console::keys;
 
@@ -44,10 +44,10 @@ void drawPortScreen(Program& p, const PortScreen& screen) {
     auto& con = p.con;
     con.clearScreen();
     console::paintScreen(con);
-    con.printAt(8, 18, Yellow, Blue, screen.prompt);
-    con.printAt(ChoiceRows[0], ChoiceColumn, Black, Grey, screen.choices[0]);
-    con.printAt(ChoiceRows[1], ChoiceColumn, Yellow, Blue, screen.choices[1]);
-    con.printAt(17, 18, Yellow, Blue, screen.hint);
+    con.printAt(8, 18, Yellow, LightBlue, screen.prompt);
+    con.printAt(ChoiceRows[0], ChoiceColumn, Black, White, screen.choices[0]);
+    con.printAt(ChoiceRows[1], ChoiceColumn, Yellow, LightBlue, screen.choices[1]);
+    con.printAt(17, 18, Yellow, LightBlue, screen.hint);
     console::drawFrame(con);
     console::drawFooter(con, screen.footer);
 }
@@ -55,9 +55,10 @@ void drawPortScreen(Program& p, const PortScreen& screen) {
 // Up and Down swap the highlight between the two choices.
 int swapHighlight(Program& p, const PortScreen& screen, int highlighted) {
     const int other = 1 - highlighted;
-    p.con.printAt(ChoiceRows[highlighted], ChoiceColumn, Yellow, Blue, screen.choices[highlighted]);
-    p.con.printAt(ChoiceRows[other], ChoiceColumn, Black, Grey, screen.choices[other]);
-    p.con.setColour(Yellow, Blue);
+    p.con.printAt(ChoiceRows[highlighted], ChoiceColumn, Yellow, LightBlue,
+                  screen.choices[highlighted]);
+    p.con.printAt(ChoiceRows[other], ChoiceColumn, Black, White, screen.choices[other]);
+    p.con.setColour(Yellow, LightBlue);
     return other;
 }
 
@@ -83,7 +84,7 @@ Place runMonitorPortScreen(Program& p) {
     if (choosePort(p, ForMonitor, port) == keys::Esc) {
         p.con.events().disableEvent(console::EventSource::FunctionKey10);
         if (port == 1) {
-            p.con.setColour(Yellow, Blue);
+            p.con.setColour(Yellow, LightBlue);
             p.con.clearScreen();
             console::paintScreen(p.con);
         }
@@ -105,7 +106,7 @@ Place runUploadPortScreen(Program& p) {
     int port = 0;
     if (choosePort(p, ForUpload, port) == keys::Esc) {
         // The port choice is cancelled: channel #1 and portNumber stay as they were.
-        if (port == 1) p.con.setColour(Yellow, Blue);
+        if (port == 1) p.con.setColour(Yellow, LightBlue);
         p.con.clearScreen();
         console::paintScreen(p.con);
         t.transferState = transfer::TransferState::SerialChoiceCancelled;

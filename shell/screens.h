@@ -24,7 +24,4 @@ console::Recovery writeProtectRecovery(Program& program);
 // A failure no recovery caught: what failed and why, Esc to the main menu.
 console::Place showUnrecoveredFailure(Program& program, const console::Failure& failure);
 
-// Reads keys (passing poll points) until Esc.
-void waitForEsc(console::Console& con);
-
 }  // namespace shell

@@ -29,7 +29,7 @@ void completionStep(TransferCall& call) {
     }
     // A capture names its file instead, and that line stays.
     if (!call.captureToFile)
-        call.con.printAt(MessageRow, MessageColumn, console::Yellow, console::Blue,
+        call.con.printAt(MessageRow, MessageColumn, console::Yellow, console::LightBlue,
                          call.completionMessage);
     call.context.transferState = TransferState::Idle;
     call.completionShown = true;
@@ -37,7 +37,7 @@ void completionStep(TransferCall& call) {
 }
 
 void clearCompletionMessage(TransferCall& call) {
-    call.con.printAt(MessageRow, MessageColumn, console::Yellow, console::Blue,
+    call.con.printAt(MessageRow, MessageColumn, console::Yellow, console::LightBlue,
                      std::string(MessageBlanks, ' '));
     call.completionShown = false;
 }

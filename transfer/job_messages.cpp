@@ -5,8 +5,8 @@
 namespace transfer {
 
 void showNothingSelected(console::Console& con) {
-    con.printAt(20, 20, console::Yellow, console::Blue, "No waypoints selected...");
-    con.printAt(21, 20, console::Yellow, console::Blue, "Select and try again...");
+    con.printAt(20, 20, console::Yellow, console::LightBlue, "No waypoints selected...");
+    con.printAt(21, 20, console::Yellow, console::LightBlue, "Select and try again...");
 }
 
 }  // namespace transfer

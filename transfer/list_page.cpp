@@ -7,8 +7,8 @@
 namespace transfer {
 
 using console::Black;
-using console::Blue;
-using console::Grey;
+using console::LightBlue;
+using console::White;
 using console::Yellow;
 
 namespace {
@@ -35,16 +35,16 @@ void ListPage::drawFrom(int index) {
 
 void ListPage::redrawPointerNumber() {
     drawNumberCell(PointerRow, pointerIndex());
-    con_.setColour(Yellow, Blue);
+    con_.setColour(Yellow, LightBlue);
 }
 
 void ListPage::drawNumberCell(int row, int index) {
     std::string cell = " ";
     cell.append(waypoints_[index].number.text()).append(" ");
     if (marks_.isMarked(index))
-        con_.printAt(row, RowColumn, Black, Grey, cell);
+        con_.printAt(row, RowColumn, Black, White, cell);
     else
-        con_.printAt(row, RowColumn, Yellow, Blue, cell);
+        con_.printAt(row, RowColumn, Yellow, LightBlue, cell);
 }
 
 void ListPage::drawRow(int row, int index) {
@@ -55,12 +55,12 @@ void ListPage::drawRow(int row, int index) {
     fields.append(entry.name.text());
     if (marks_.isMarked(index)) {
         drawNumberCell(row, index);
-        con_.printAt(row, MarkedFieldsColumn, Yellow, Blue, fields);
+        con_.printAt(row, MarkedFieldsColumn, Yellow, LightBlue, fields);
         return;
     }
     std::string line = " ";
     line.append(entry.number.text()).append(3, ' ').append(fields);
-    con_.printAt(row, RowColumn, Yellow, Blue, line);
+    con_.printAt(row, RowColumn, Yellow, LightBlue, line);
 }
 
 }  // namespace transfer

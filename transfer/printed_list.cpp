@@ -36,7 +36,7 @@ Next startPrint(TransferCall& call) {
     }
     call.context.transferState = TransferState::Printing;
     call.job.start();
-    call.con.printAt(20, 26, console::Yellow, console::Blue, "Printing...");
+    call.con.printAt(20, 26, console::Yellow, console::LightBlue, "Printing...");
     // The shell opened the printer only to prove it is there.
     call.channels.closeChannel(1);
     call.channels.openChannel(1, devices::PrinterPorts[portRow(call.context.portNumber)],

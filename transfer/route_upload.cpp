@@ -3,17 +3,20 @@
 #include <cstdio>
 #include <string>
 
-#include "console/frame.h"
-#include "transfer/screen_pieces.h"
+#include "console/glyphs.h"
+#include "console/palette.h"
+#include "console/screen_piece.h"
 #include "transfer/selection_screen.h"
 #include "transfer/transfer_context.h"
 
 namespace transfer {
 
 using console::Black;
-using console::Blue;
-using console::Grey;
+using console::glyphText;
+using console::LightBlue;
 using console::LightGrey;
+using console::ScreenPiece;
+using console::White;
 using console::Yellow;
 namespace keys = console::keys;
 
@@ -27,23 +30,23 @@ constexpr ScreenPiece Title{9, 33, Yellow, "COMPLETE ROUTE"};
 // Drawn after the frame, whose footer the first two pieces replace.
 constexpr ScreenPiece RouteScreen[] = {
     {5, 18, Yellow, "Esc to Select Screen"},
-    {6, 18, LightGrey, "\xFE", 20},
+    {6, 18, LightGrey, glyphText<console::Square>, 20},
     Title,
-    {10, 32, Yellow, "\xC4", 17},
+    {10, 32, Yellow, glyphText<console::HorizontalLine>, 17},
     {11, 32, Yellow, "ROUTE NUMBER "},
-    {13, 14, Yellow, "\xC4", 56},
+    {13, 14, Yellow, glyphText<console::HorizontalLine>, 56},
     {14, 14, Yellow, "        Up/Down arrow keys change ROUTE NUMBER"},
     {15, 14, Yellow, " ", 26},
-    {15, 40, Yellow, "\x04", 3},
+    {15, 40, Yellow, glyphText<console::Diamond>, 3},
     {16, 15, Yellow, "        Twenty waypoints per route - maximum"},
-    {17, 14, Yellow, "\xC4", 56},
+    {17, 14, Yellow, glyphText<console::HorizontalLine>, 56},
     {20, 51, Yellow, "Enter to Upload"},
-    {21, 51, LightGrey, "\xFE", 15},
+    {21, 51, LightGrey, glyphText<console::Square>, 15},
 };
 
 void drawRouteNumber(console::Console& con, int routeNumber) {
-    con.printAt(11, 45, Black, Grey, " " + routeNumberText(routeNumber) + " ");
-    con.setColour(Yellow, Blue);
+    con.printAt(11, 45, Black, White, " " + routeNumberText(routeNumber) + " ");
+    con.setColour(Yellow, LightBlue);
 }
 
 // Leaves for the transfer screen's list: with the route confirmed, or
@@ -90,14 +93,18 @@ void runRouteNumberScreen(TransferCall& call) {
     routeNumber = 1;
     con.clearScreen();
     drawScreenFrame(con);
-    drawPieces(con, RouteScreen);
+    console::drawPieces(con, RouteScreen, LightBlue);
+    con.setColour(Yellow, LightBlue);
     drawRouteNumber(con, routeNumber);
     for (;;) {
         const console::Key key = con.readKey();
         if (key == keys::Esc) return cancelRoute(call);
         if (key == keys::AltF) return confirmRoute(call, true);
         if (key == keys::Enter) return confirmRoute(call, false);
-        if (key == keys::Tab) drawPieces(con, {&Title, 1});
+        if (key == keys::Tab) {
+            console::drawPieces(con, {&Title, 1}, LightBlue);
+            con.setColour(Yellow, LightBlue);
+        }
         for (const NumberKey& k : NumberKeys) {
             if (key != k.key) continue;
             routeNumber = k.step == 0 ? 1 : movedRouteNumber(routeNumber, k.step);
@@ -109,14 +116,14 @@ void runRouteNumberScreen(TransferCall& call) {
 bool routeChecksPass(TransferCall& call) {
     auto& con = call.con;
     if (call.marks.count() > MaximumRouteWaypoints) {
-        con.printAt(20, 20, Yellow, Blue, "Maximum of 20 Waypoints");
-        con.printAt(21, 20, Yellow, Blue, "For Route Up Load......");
-        con.printAt(22, 20, Yellow, Blue, "Select - and try again.");
+        con.printAt(20, 20, Yellow, LightBlue, "Maximum of 20 Waypoints");
+        con.printAt(21, 20, Yellow, LightBlue, "For Route Up Load......");
+        con.printAt(22, 20, Yellow, LightBlue, "Select - and try again.");
         return false;
     }
     const std::string blanks(23, ' ');
-    for (int row = 20; row <= 22; ++row) con.printAt(row, 20, Black, Blue, blanks);
-    con.setColour(Yellow, Blue);
+    for (int row = 20; row <= 22; ++row) con.printAt(row, 20, Black, LightBlue, blanks);
+    con.setColour(Yellow, LightBlue);
     return true;
 }
 

@@ -3,11 +3,19 @@
 #include <string>
 
 #include "console/frame.h"
-#include "transfer/screen_pieces.h"
+#include "console/glyphs.h"
+#include "console/palette.h"
+#include "console/screen_piece.h"
 
 namespace transfer {
 
+using console::glyphText;
+using console::HorizontalLine;
+using console::LightBlue;
 using console::LightGrey;
+using console::Repeat;
+using console::ScreenPiece;
+using console::VerticalLine;
 using console::Yellow;
 
 namespace {
@@ -22,22 +30,32 @@ constexpr int HelpBlanks = 55;
 constexpr int HelpBlanksColumn = 10;
 
 constexpr ScreenPiece KeyLabels[] = {
-    {21, 49, Yellow, "F1 to Toggle Help"}, {19, 49, Yellow, "F3 to Print"},
-    {20, 49, Yellow, "F2 to Up Load"},     {22, 49, Yellow, "F7 to Up Load as Route"},
-    {23, 49, LightGrey, "\xFE", 22},
+    {21, 49, Yellow, "F1 to Toggle Help"},
+    {19, 49, Yellow, "F3 to Print"},
+    {20, 49, Yellow, "F2 to Up Load"},
+    {22, 49, Yellow, "F7 to Up Load as Route"},
+    {23, 49, LightGrey, glyphText<console::Square>, 22},
 };
 
 // The box around the list rows, the pointer arrows and the headings.
 constexpr ScreenPiece ListBox[] = {
-    {9, 16, Yellow, "\xC3"},  {10, 16, Yellow, "\xB3", 7, true},
-    {17, 16, Yellow, "\xC0"}, {13, 15, Yellow, "\x10"},
-    {13, 69, Yellow, "\x11"}, {17, 17, Yellow, "\xC4", 51},
-    {17, 68, Yellow, "\xD9"}, {10, 68, Yellow, "\xB3", 7, true},
-    {9, 68, Yellow, "\xB4"},  {9, 17, Yellow, "\xC4", 51},
-    {9, 22, Yellow, "\xC1"},  {8, 18, Yellow, "WP#"},
-    {8, 27, Yellow, "Lat"},   {8, 39, Yellow, "Lon"},
-    {8, 55, Yellow, "Name"},  {9, 34, Yellow, "\xC1"},
-    {9, 47, Yellow, "\xC1"},
+    {9, 16, Yellow, glyphText<console::TeeRight>},
+    {10, 16, Yellow, glyphText<VerticalLine>, 7, Repeat::Down},
+    {17, 16, Yellow, glyphText<console::LowerLeftCorner>},
+    {13, 15, Yellow, glyphText<console::RightPointer>},
+    {13, 69, Yellow, glyphText<console::LeftPointer>},
+    {17, 17, Yellow, glyphText<HorizontalLine>, 51},
+    {17, 68, Yellow, glyphText<console::LowerRightCorner>},
+    {10, 68, Yellow, glyphText<VerticalLine>, 7, Repeat::Down},
+    {9, 68, Yellow, glyphText<console::TeeLeft>},
+    {9, 17, Yellow, glyphText<HorizontalLine>, 51},
+    {9, 22, Yellow, glyphText<console::TeeUp>},
+    {8, 18, Yellow, "WP#"},
+    {8, 27, Yellow, "Lat"},
+    {8, 39, Yellow, "Lon"},
+    {8, 55, Yellow, "Name"},
+    {9, 34, Yellow, glyphText<console::TeeUp>},
+    {9, 47, Yellow, glyphText<console::TeeUp>},
 };
 
 }  // namespace
@@ -49,20 +67,22 @@ void drawScreenFrame(console::Console& con) {
 
 void drawSelectionScreen(console::Console& con, bool withHelp) {
     drawScreenFrame(con);
-    if (withHelp) drawPieces(con, HelpLines);
-    drawPieces(con, KeyLabels);
-    drawPieces(con, ListBox);
+    if (withHelp) console::drawPieces(con, HelpLines, LightBlue);
+    console::drawPieces(con, KeyLabels, LightBlue);
+    console::drawPieces(con, ListBox, LightBlue);
+    con.setColour(Yellow, LightBlue);
 }
 
 void drawHelp(console::Console& con) {
-    drawPieces(con, HelpLines);
+    console::drawPieces(con, HelpLines, LightBlue);
+    con.setColour(Yellow, LightBlue);
 }
 
 void hideHelp(console::Console& con) {
     const std::string blanks(HelpBlanks, ' ');
     for (int row = 1; row <= 3; ++row)
-        con.printAt(row, HelpBlanksColumn, console::Black, console::Blue, blanks);
-    con.setColour(Yellow, console::Blue);
+        con.printAt(row, HelpBlanksColumn, console::Black, LightBlue, blanks);
+    con.setColour(Yellow, LightBlue);
 }
 
 }  // namespace transfer

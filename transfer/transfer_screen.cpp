@@ -170,7 +170,7 @@ void runTransferScreen(console::Console& con, devices::Channels& channels,
                        TransferContext& context) {
     TransferCall call(con, channels, waypoints, marks, route, context);
     con.clearScreen();
-    con.setColour(console::Yellow, console::Blue);
+    con.setColour(console::Yellow, console::LightBlue);
     if (context.routeState == RouteState::Asked) runRouteNumberScreen(call);
     drawSelectionScreen(con, !context.helpHidden);
     if (context.transferState == TransferState::Idle) {

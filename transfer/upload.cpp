@@ -13,7 +13,7 @@
 
 namespace transfer {
 
-using console::Blue;
+using console::LightBlue;
 using console::Yellow;
 
 namespace {
@@ -69,12 +69,12 @@ void startUpload(TransferCall& call) {
     }
     call.context.transferState = TransferState::Uploading;
     call.job.start();
-    call.con.printAt(20, 26, Yellow, Blue, "Up Loading...");
+    call.con.printAt(20, 26, Yellow, LightBlue, "Up Loading...");
     if (call.captureToFile) {
         const std::string blanks(CaptureBlanks, ' ');
-        call.con.printAt(20, 19, Yellow, Blue, blanks);
-        call.con.printAt(21, 19, Yellow, Blue, blanks);
-        call.con.printAt(20, 26, Yellow, Blue, "FILE TERNO.DAT");
+        call.con.printAt(20, 19, Yellow, LightBlue, blanks);
+        call.con.printAt(21, 19, Yellow, LightBlue, blanks);
+        call.con.printAt(20, 26, Yellow, LightBlue, "FILE TERNO.DAT");
     }
     openOutput(call);
     uploadStep(call);

@@ -1,0 +1,29 @@
+// Message lines are cut to their screen's room; a cause line keeps the end
+// of a path, which names the device or file.
+#include "console/message_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "console/headless.h"
+
+namespace console {
+namespace {
+
+TEST(MessageScreen, ALineStopsAtTheAreasLastColumn) {
+    HeadlessDisplay display;
+    ScriptedKeys keys;
+    Console con{display, keys};
+    drawMessage(con, MessageArea{20, Yellow, Black}, {{4, 11, "0123456789ABCDEF"}});
+    EXPECT_EQ(con.screen().textAt(4, 11, 11), "0123456789 ");
+    EXPECT_EQ(con.screen().colourAt(4, 11), (Colour{14, 0}));
+}
+
+TEST(MessageScreen, ACauseLineTooLongLosesThePathsStart) {
+    const Failure failure = Failure("open COM1", "No such file").about("/dev/serial/by-id/usb-1");
+    EXPECT_EQ(causeLine(failure, 40), "/dev/serial/by-id/usb-1: No such file.");
+    EXPECT_EQ(causeLine(failure, 30), ".../by-id/usb-1: No such file.");
+    EXPECT_EQ(causeLine(failure, 10), "...: No su");
+}
+
+}  // namespace
+}  // namespace console
