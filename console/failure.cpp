@@ -1,6 +1,7 @@
 #include "console/failure.h"
 
 #include <cstring>
+#include <exception>
 
 namespace console {
 
@@ -31,6 +32,18 @@ void FailurePath::armRecovery(Recovery recovery) {
 
 void FailurePath::disarmRecovery() {
     armed_ = nullptr;
+}
+
+ArmedRecovery::ArmedRecovery(FailurePath& path, Recovery recovery, Recovery afterwards)
+    : path_(path),
+      afterwards_(std::move(afterwards)),
+      exceptionsInFlight_(std::uncaught_exceptions()) {
+    path_.armRecovery(std::move(recovery));
+}
+
+ArmedRecovery::~ArmedRecovery() {
+    if (std::uncaught_exceptions() == exceptionsInFlight_)
+        path_.armRecovery(std::move(afterwards_));
 }
 
 Place FailurePath::recover(const Failure& failure) {

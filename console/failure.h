@@ -69,4 +69,22 @@ class FailurePath {
     Recovery armed_;
 };
 
+// A recovery armed for one stretch of the program: armed when made, and
+// when the stretch ends normally, `afterwards` is armed in its place (by
+// default none). A failure or a Continue leaving the stretch leaves it
+// armed, for the failure path to run or for the place that goes on.
+class ArmedRecovery {
+  public:
+    ArmedRecovery(FailurePath& path, Recovery recovery, Recovery afterwards = nullptr);
+    ~ArmedRecovery();
+    ArmedRecovery(const ArmedRecovery&) = delete;
+    ArmedRecovery& operator=(const ArmedRecovery&) = delete;
+
+  private:
+    FailurePath& path_;
+    Recovery afterwards_;
+    // Exceptions in flight when armed: more at the end mean one is leaving.
+    int exceptionsInFlight_;
+};
+
 }  // namespace console

@@ -112,13 +112,15 @@ Place startMonitorPath(Program& p) {
 // Both library items first prove that GPSWPT.DAT opens and that the disk
 // takes a new file.
 void checkLibraryOpens(Program& p) {
-    auto& failures = p.con.failures();
-    failures.armRecovery(missingLibraryRecovery(p));
-    p.channels.openChannel(1, devices::LibraryFileName, devices::Direction::Input);
-    failures.disarmRecovery();
+    {
+        console::ArmedRecovery missing(p.con.failures(), missingLibraryRecovery(p));
+        p.channels.openChannel(1, devices::LibraryFileName, devices::Direction::Input);
+    }
     p.channels.closeChannel(1);
 }
 
+// Leaves the write-protection recovery armed: it serves the whole editor or
+// transfer screen that follows, whose caller disarms it.
 void writeTest(Program& p) {
     p.con.failures().armRecovery(writeProtectRecovery(p));
     p.channels.makeScratchFile();

@@ -92,10 +92,11 @@ Place runMonitorPortScreen(Program& p) {
     }
     p.shell.serialReturnPoint = SerialReturnPoint::MonitorPortScreen;
     p.shell.serialPortName = devices::SerialPorts[port].name;
-    p.con.failures().armRecovery(serialOpenRecovery(p));
-    p.channels.closeChannel(1);
-    p.channels.openChannel(1, devices::SerialPorts[port].monitor, devices::Direction::Input);
-    p.con.failures().disarmRecovery();
+    {
+        console::ArmedRecovery serialOpen(p.con.failures(), serialOpenRecovery(p));
+        p.channels.closeChannel(1);
+        p.channels.openChannel(1, devices::SerialPorts[port].monitor, devices::Direction::Input);
+    }
     (port == 0 ? p.monitor.monitorOnCom1 : p.monitor.monitorOnCom2) = true;
     return Place::MonitorRedraw;
 }
@@ -116,10 +117,12 @@ Place runUploadPortScreen(Program& p) {
     }
     p.shell.serialReturnPoint = SerialReturnPoint::UploadPortScreen;
     p.shell.serialPortName = devices::SerialPorts[port].name;
-    p.con.failures().armRecovery(serialOpenRecovery(p));
-    p.channels.closeChannel(1);
-    p.channels.openChannel(1, devices::SerialPorts[port].uploadCheck, devices::Direction::Output);
-    p.con.failures().disarmRecovery();
+    {
+        console::ArmedRecovery serialOpen(p.con.failures(), serialOpenRecovery(p));
+        p.channels.closeChannel(1);
+        p.channels.openChannel(1, devices::SerialPorts[port].uploadCheck,
+                               devices::Direction::Output);
+    }
     t.portNumber = port + 1;
     return Place::TransferScreen;
 }

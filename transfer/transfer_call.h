@@ -2,6 +2,7 @@
 // was given by reference, and the state that lives for this call only.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
@@ -43,8 +44,9 @@ struct TransferCall {
     console::Key currentKey;
     // The running upload or print.
     JobProgress job;
-    // The recovery armed when the upload began, put back when it ends.
-    console::Recovery outerRecovery;
+    // The upload's failure screen, armed while the upload runs; the recovery
+    // armed when it began is put back when it ends.
+    std::optional<console::ArmedRecovery> uploadRecovery;
     // The completion display: pages drawn so far and the message it ends with.
     int completionPages = 0;
     std::string_view completionMessage;

@@ -28,11 +28,13 @@ constexpr int CaptureBlanks = 26;
 void openOutput(TransferCall& call) {
     const devices::SerialOpenStrings& port = devices::SerialPorts[portRow(call.context.portNumber)];
     auto& failures = call.con.failures();
-    call.outerRecovery = failures.armedRecovery();
-    failures.armRecovery(uploadFailureRecovery(
-        call.con, call.channels, call.context,
-        std::string(call.captureToFile ? devices::CaptureFileName : port.name),
-        call.outerRecovery));
+    const console::Recovery outer = failures.armedRecovery();
+    call.uploadRecovery.emplace(
+        failures,
+        uploadFailureRecovery(
+            call.con, call.channels, call.context,
+            std::string(call.captureToFile ? devices::CaptureFileName : port.name), outer),
+        outer);
     call.channels.closeChannel(1);
     if (call.captureToFile)
         call.channels.openChannel(1, devices::CaptureFileName, devices::Direction::Replace);
@@ -43,7 +45,7 @@ void openOutput(TransferCall& call) {
 void finishUpload(TransferCall& call) {
     // On the serial port the close waits until the buffer has gone out.
     call.channels.closeAllChannels();
-    call.con.failures().armRecovery(call.outerRecovery);
+    call.uploadRecovery.reset();
     call.context.routeState = RouteState::None;
     startCompletion(call, UploadCompleted);
 }

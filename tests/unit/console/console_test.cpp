@@ -73,5 +73,24 @@ TEST(FailurePath, AFailureInsideTheRunningRecoveryIsNotCaughtByIt) {
     }
 }
 
+TEST(ArmedRecovery, ANormalEndArmsWhatComesAfterAndALeavingFailureLeavesItArmed) {
+    FailurePath path;
+    const auto resumesAt = [](Place place) { return [place](const Failure&) { return place; }; };
+    const Failure gone("open COM1", "gone");
+    {
+        ArmedRecovery upload(path, resumesAt(Place::TransferScreen), resumesAt(Place::MainMenu));
+        EXPECT_EQ(path.recover(gone), Place::TransferScreen);
+    }
+    EXPECT_EQ(path.recover(gone), Place::MainMenu);
+    { ArmedRecovery check(path, resumesAt(Place::MonitorPortScreen)); }
+    EXPECT_FALSE(path.armed());
+    try {
+        ArmedRecovery check(path, resumesAt(Place::MonitorPortScreen));
+        throw gone;
+    } catch (const Failure& failure) {
+        EXPECT_EQ(path.recover(failure), Place::MonitorPortScreen);
+    }
+}
+
 }  // namespace
 }  // namespace console
