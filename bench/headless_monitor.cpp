@@ -3,7 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 #include "devices/serial_port.h"
 #include "shell/program.h"
 #include "support/device_map_in.h"

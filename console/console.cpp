@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "console/interrupt.h"
+#include "console/flow/interrupt.h"
 
 namespace console {
 

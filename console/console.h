@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/display.h"
-#include "console/events.h"
-#include "console/failure.h"
-#include "console/key.h"
-#include "console/readiness.h"
-#include "console/screen.h"
+#include "console/flow/events.h"
+#include "console/flow/failure.h"
+#include "console/flow/readiness.h"
+#include "console/terminal/display.h"
+#include "console/terminal/key.h"
+#include "console/terminal/screen.h"
 
 namespace console {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/glyphs.h"
-#include "console/palette.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/palette.h"
 
 namespace console {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/failure.h"
-#include "console/palette.h"
+#include "console/flow/failure.h"
+#include "console/terminal/palette.h"
 
 namespace console {
 

@@ -1,7 +1,7 @@
 #include "create_utility/creation_utility.h"
 
 #include "console/message_screen.h"
-#include "console/palette.h"
+#include "console/terminal/palette.h"
 #include "create_utility/utility_screens.h"
 #include "devices/file_names.h"
 #include "library/library_editor.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "console/frame.h"
-#include "console/glyphs.h"
 #include "console/message_screen.h"
-#include "console/palette.h"
 #include "console/screen_piece.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/palette.h"
 #include "library/library_file.h"
 
 namespace create_utility {

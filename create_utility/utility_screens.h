@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/failure.h"
+#include "console/flow/failure.h"
 
 namespace create_utility {
 

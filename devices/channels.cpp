@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/disk_file.h"
 #include "devices/file_names.h"
 #include "devices/open_string.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/file_names.h"
 #include "devices/safe_replace.h"
 #include "devices/write_all.h"

@@ -1,6 +1,6 @@
 #include "devices/field_reader.h"
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 
 namespace devices {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/file_names.h"
 
 namespace devices {

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "console/failure.h"
-#include "console/interrupt.h"
+#include "console/flow/failure.h"
+#include "console/flow/interrupt.h"
 
 namespace devices {
 

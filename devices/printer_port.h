@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/target.h"
 #include "devices/unique_fd.h"
 

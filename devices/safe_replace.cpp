@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/file_names.h"
 
 namespace devices {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/unique_fd.h"
 
 namespace devices {

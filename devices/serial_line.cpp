@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 
 namespace devices {
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <utility>
 
-#include "console/failure.h"
-#include "console/interrupt.h"
+#include "console/flow/failure.h"
+#include "console/flow/interrupt.h"
 #include "devices/access_advice.h"
 #include "devices/field_reader.h"
 #include "devices/serial_line.h"

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 
 namespace devices {
 

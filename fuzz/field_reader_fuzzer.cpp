@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/field_reader.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 #include "shell/program.h"
 #include "support/device_map_in.h"
 #include "support/driven_keys.h"

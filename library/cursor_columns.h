@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/key.h"
+#include "console/terminal/key.h"
 
 namespace library {
 

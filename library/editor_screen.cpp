@@ -3,9 +3,9 @@
 #include <string>
 
 #include "console/frame.h"
-#include "console/glyphs.h"
-#include "console/palette.h"
 #include "console/screen_piece.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/palette.h"
 #include "library/cursor_columns.h"
 
 namespace library {

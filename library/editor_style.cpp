@@ -1,7 +1,7 @@
 #include "library/editor_style.h"
 
-#include "console/glyphs.h"
-#include "console/palette.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/palette.h"
 #include "devices/file_names.h"
 
 namespace library {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/channels.h"
 #include "library/waypoint_table.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/place.h"
+#include "console/flow/place.h"
 #include "devices/channels.h"
 #include "monitor/monitor_session.h"
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-#include "console/glyphs.h"
-#include "console/palette.h"
 #include "console/screen_piece.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/palette.h"
 
 namespace monitor {
 

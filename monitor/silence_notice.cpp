@@ -1,7 +1,7 @@
 #include "monitor/silence_notice.h"
 
 #include "console/frame.h"
-#include "console/screen.h"
+#include "console/terminal/screen.h"
 
 namespace monitor {
 

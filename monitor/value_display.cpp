@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/glyphs.h"
-#include "console/palette.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/palette.h"
 #include "monitor/cross_track.h"
 #include "monitor/fix_type.h"
 

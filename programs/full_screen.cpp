@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "console/interrupt.h"
+#include "console/flow/interrupt.h"
 
 namespace programs {
 

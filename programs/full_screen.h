@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "console/terminal.h"
+#include "console/terminal/terminal.h"
 
 namespace programs {
 

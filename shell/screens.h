@@ -1,7 +1,7 @@
 // The shell's screens, each returning the place to go on at.
 #pragma once
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "shell/program.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "monitor/monitor.h"
 #include "shell/program.h"
 #include "shell/screens.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "console/glyphs.h"
-#include "console/palette.h"
 #include "console/screen_piece.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/palette.h"
 #include "transfer/selection_screen.h"
 #include "transfer/transfer_context.h"
 

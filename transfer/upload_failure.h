@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/channels.h"
 #include "transfer/transfer_context.h"
 

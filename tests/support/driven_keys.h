@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 #include "devices/device_map.h"
 #include "support/device_map_in.h"
 #include "support/temp_dir.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "console/events.h"
+#include "console/flow/events.h"
 #include "support/pseudo_terminal.h"
 
 namespace testing_support {

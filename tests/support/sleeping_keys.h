@@ -12,7 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "console/display.h"
+#include "console/terminal/display.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/field_reader.h"
 #include "devices/file_names.h"
 #include "tools/sim/sim_error.h"

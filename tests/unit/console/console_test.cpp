@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 
 namespace console {
 namespace {

@@ -1,8 +1,8 @@
-#include "console/events.h"
+#include "console/flow/events.h"
 
 #include <gtest/gtest.h>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 
 namespace console {
 namespace {

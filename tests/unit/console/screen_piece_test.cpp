@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/glyphs.h"
-#include "console/headless.h"
-#include "console/palette.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/headless.h"
+#include "console/terminal/palette.h"
 
 namespace console {
 namespace {

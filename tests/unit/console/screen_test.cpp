@@ -1,9 +1,9 @@
-#include "console/screen.h"
+#include "console/terminal/screen.h"
 
 #include <gtest/gtest.h>
 
 #include "console/frame.h"
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 
 namespace console {
 namespace {

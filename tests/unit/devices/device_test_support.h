@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/channels.h"
 #include "support/headless_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "library/waypoint_table.h"
 #include "support/nmea_logs.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "console/interrupt.h"
-#include "console/terminal_signals.h"
+#include "console/flow/interrupt.h"
+#include "console/terminal/terminal_signals.h"
 #include "device_test_support.h"
 #include "devices/printer_port.h"
 #include "support/driven_keys.h"

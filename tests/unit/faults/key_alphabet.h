@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/key.h"
+#include "console/terminal/key.h"
 
 namespace fault_tests {
 

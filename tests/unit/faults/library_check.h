@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 #include "devices/channels.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 #include "key_alphabet.h"
 
 namespace fault_tests {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 #include "library_check.h"
 #include "random_key_script.h"
 #include "scripted_receiver.h"

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 #include "support/monitor_fixture.h"
 #include "support/sleeping_keys.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/interrupt.h"
+#include "console/flow/interrupt.h"
 #include "support/program_fixture.h"
 #include "unit/library/library_test_support.h"
 #include "unit/transfer/transfer_test_support.h"

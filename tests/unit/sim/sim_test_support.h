@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
+#include "console/flow/failure.h"
 #include "devices/field_reader.h"
 #include "library/waypoint_table.h"
 #include "monitor/sentences.h"

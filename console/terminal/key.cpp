@@ -1,4 +1,4 @@
-#include "console/key.h"
+#include "console/terminal/key.h"
 
 namespace console {
 

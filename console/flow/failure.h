@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/place.h"
+#include "console/flow/place.h"
 
 namespace console {
 

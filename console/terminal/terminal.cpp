@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "console/terminal/terminal.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -14,11 +14,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/cp437.h"
-#include "console/interrupt.h"
-#include "console/terminal_colours.h"
-#include "console/terminal_text.h"
-#include "console/terminal_type.h"
+#include "console/flow/interrupt.h"
+#include "console/terminal/cp437.h"
+#include "console/terminal/terminal_colours.h"
+#include "console/terminal/terminal_text.h"
+#include "console/terminal/terminal_type.h"
 
 #define NCURSES_NOMACROS
 #define NCURSES_WIDECHAR 1

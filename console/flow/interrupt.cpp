@@ -1,4 +1,4 @@
-#include "console/interrupt.h"
+#include "console/flow/interrupt.h"
 
 namespace console {
 

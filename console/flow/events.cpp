@@ -1,4 +1,4 @@
-#include "console/events.h"
+#include "console/flow/events.h"
 
 namespace console {
 

@@ -1,8 +1,8 @@
-#include "console/terminal_text.h"
+#include "console/terminal/terminal_text.h"
 
 #include <sstream>
 
-#include "console/cp437.h"
+#include "console/terminal/cp437.h"
 
 namespace console {
 

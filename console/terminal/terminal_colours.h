@@ -2,7 +2,7 @@
 // 16 or more colours, with 8, or with none.
 #pragma once
 
-#include "console/screen.h"
+#include "console/terminal/screen.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "console/readiness.h"
+#include "console/flow/readiness.h"
 
 #include <sys/epoll.h>
 #include <unistd.h>

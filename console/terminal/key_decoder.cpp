@@ -1,8 +1,8 @@
-#include "console/key_decoder.h"
+#include "console/terminal/key_decoder.h"
 
 #include <array>
 
-#include "console/cp437.h"
+#include "console/terminal/cp437.h"
 
 #define NCURSES_NOMACROS
 #include <curses.h>

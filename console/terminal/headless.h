@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "console/display.h"
+#include "console/terminal/display.h"
 
 namespace console {
 

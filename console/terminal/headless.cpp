@@ -1,4 +1,4 @@
-#include "console/headless.h"
+#include "console/terminal/headless.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "console/failure.h"
+#include "console/flow/failure.h"
 
 #include <cstring>
 #include <exception>

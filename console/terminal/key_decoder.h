@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "console/key.h"
+#include "console/terminal/key.h"
 
 namespace console {
 

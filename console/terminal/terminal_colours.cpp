@@ -1,8 +1,8 @@
-#include "console/terminal_colours.h"
+#include "console/terminal/terminal_colours.h"
 
 #include <array>
 
-#include "console/palette.h"
+#include "console/terminal/palette.h"
 
 namespace console {
 

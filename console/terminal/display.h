@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "console/key.h"
-#include "console/screen.h"
+#include "console/terminal/key.h"
+#include "console/terminal/screen.h"
 
 namespace console {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <optional>
 
-#include "console/display.h"
-#include "console/key_decoder.h"
-#include "console/terminal_signals.h"
+#include "console/terminal/display.h"
+#include "console/terminal/key_decoder.h"
+#include "console/terminal/terminal_signals.h"
 
 struct screen;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.h"
+#include "console/terminal/screen.h"
 
 namespace console {
 
