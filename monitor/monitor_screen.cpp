@@ -156,17 +156,16 @@ void drawMonitorScreen(console::Console& con, MonitorMode mode,
     }
 }
 
-void advanceActivityBar(console::Console& con, MonitorState& state) {
-    state.activityCount = static_cast<std::int16_t>(state.activityCount + state.passUpdates);
-    state.passUpdates = 0;
-    state.activityColumn = static_cast<std::int16_t>(state.activityCount + 37);
-    if (state.activityColumn >= 65) {
-        state.activityColumn = 65;
-        state.activityCount = -1;
+void ActivityBar::advance(console::Console& con, int updates) {
+    activityCount_ += updates;
+    int activityColumn = activityCount_ + 37;
+    if (activityColumn >= 65) {
+        activityColumn = 65;
+        activityCount_ = -1;
     }
-    if (state.activityColumn >= 37)
-        con.printAt(5, 37, Yellow, Blue, std::string(state.activityColumn - 36, '\xAF'));
-    if (state.activityColumn == 65) con.printAt(5, 37, Yellow, Blue, std::string(29, '\0'));
+    if (activityColumn >= 37)
+        con.printAt(5, 37, Yellow, Blue, std::string(activityColumn - 36, '\xAF'));
+    if (activityColumn == 65) con.printAt(5, 37, Yellow, Blue, std::string(29, '\0'));
 }
 
 void repaintRightBand(console::Console& con) {
