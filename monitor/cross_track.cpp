@@ -65,10 +65,9 @@ void fullScaleLabels(console::Console& con) {
 
 // The columns from the track to the end of the bar, for an error below one
 // mile. The half scale is entered below 0.4 and left at 0.5 or more.
-int scaleOffset(console::Console& con, MonitorState& state, const XteDigits& d) {
-    const bool half = (state.halfScale == 1 && d.xteTenths < 5) || d.xteTenths < 4;
-    state.halfScale = half ? 1 : 0;
-    if (!half) {
+int scaleOffset(console::Console& con, bool& halfScale, const XteDigits& d) {
+    halfScale = (halfScale && d.xteTenths < 5) || d.xteTenths < 4;
+    if (!halfScale) {
         fullScaleLabels(con);
         return 2 * d.xteTenths + (d.xteHundredths >= 5 ? 1 : 0);
     }
@@ -80,12 +79,12 @@ int scaleOffset(console::Console& con, MonitorState& state, const XteDigits& d) 
 }
 
 // Right of track: the receiver says steer left.
-void setRightSide(console::Console& con, MonitorState& state, const XteDigits& d) {
+void setRightSide(console::Console& con, bool& halfScale, const XteDigits& d) {
     int rightBarEnd = 63;
     if (d.xteUnits > 0)
         fullScaleLabels(con);
     else
-        rightBarEnd = Track + scaleOffset(con, state, d);
+        rightBarEnd = Track + scaleOffset(con, halfScale, d);
     if (rightBarEnd > 62) {
         put(con, 20, 63, Yellow, Diamond);
         rightBarEnd = 62;
@@ -98,12 +97,12 @@ void setRightSide(console::Console& con, MonitorState& state, const XteDigits& d
 }
 
 // Left of track: the receiver says steer right.
-void setLeftSide(console::Console& con, MonitorState& state, const XteDigits& d) {
+void setLeftSide(console::Console& con, bool& halfScale, const XteDigits& d) {
     int leftBarEnd = 21;
     if (d.xteUnits > 0)
         fullScaleLabels(con);
     else
-        leftBarEnd = Track - scaleOffset(con, state, d);
+        leftBarEnd = Track - scaleOffset(con, halfScale, d);
     if (leftBarEnd < 22) {
         put(con, 20, 21, Yellow, Diamond);
         put(con, 20, 63, Yellow, Blank);
@@ -122,47 +121,59 @@ XteDigits readXteMagnitude(std::string_view xteMagnitude) {
     return XteDigits{digitAt(xteMagnitude, 0), digitAt(xteMagnitude, 2), digitAt(xteMagnitude, 3)};
 }
 
-void eraseCrossTrack(console::Console& con, MonitorState& state) {
+void CrossTrack::blankRows(console::Console& con) {
     for (int row = 20; row <= 22; ++row) span(con, row, 20, 64, Yellow, ' ');
-    state.graphicActive = 0;
-    state.scaleDrawn = 0;
 }
 
-void updateCrossTrack(console::Console& con, MonitorState& state, const SentenceValues& values) {
-    ++state.xteInPass;
-    if (state.xteCount < 4) ++state.xteCount;
+void CrossTrack::erase(console::Console& con) {
+    blankRows(con);
+    graphicActive_ = false;
+    scaleDrawn_ = false;
+}
+
+void CrossTrack::holdScale(console::Console& con) {
+    bearingMissing_ = true;
+    blankRows(con);
+    scaleDrawn_ = false;
+}
+
+void CrossTrack::update(console::Console& con, const SentenceValues& values) {
+    xteInPass_ = true;
     if (values.destinationId.empty()) return;
     if (values.xteStatus != "A") {
-        if (state.invalidStatusCount < 2) ++state.invalidStatusCount;
-        state.xteInPass = 0;
-        eraseCrossTrack(con, state);
+        if (invalidStatusCount_ < 2) ++invalidStatusCount_;
+        xteInPass_ = false;
+        erase(con);
         return;
     }
-    state.invalidStatusCount = 0;
-    if (state.scaleDrawn == 0 && state.bearingMissing == 0) {
-        state.graphicActive = 1;
-        state.scaleDrawn = 1;
+    invalidStatusCount_ = 0;
+    if (!scaleDrawn_ && !bearingMissing_) {
+        graphicActive_ = true;
+        scaleDrawn_ = true;
         drawScale(con);
     }
-    if (state.graphicActive == 0) return;
+    if (!graphicActive_) return;
     const XteDigits digits = readXteMagnitude(values.xteMagnitude);
     con.setColour(Yellow, LightBlue);
     if (values.steerDirection == "L")
-        setRightSide(con, state, digits);
+        setRightSide(con, halfScale_, digits);
     else if (values.steerDirection == "R")
-        setLeftSide(con, state, digits);
+        setLeftSide(con, halfScale_, digits);
     con.setColour(Yellow, LightBlue);
 }
 
-bool crossTrackStale(MonitorState& state) {
-    state.passesWithXte = static_cast<std::int16_t>(state.passesWithXte + state.xteInPass);
-    if (state.xteInPass == 0 && state.passesWithoutXte < INT16_MAX) ++state.passesWithoutXte;
-    if (state.passesWithXte > 1) {
-        state.xteGapRatio = static_cast<std::int16_t>(state.passesWithoutXte / state.passesWithXte);
-        state.passesWithXte = 0;
-        state.passesWithoutXte = 0;
+// The passes without valid cross-track data are counted up to 32767, as
+// they always were: a gap ratio above 1638 therefore never goes stale.
+bool CrossTrack::passEnded() {
+    if (xteInPass_) ++passesWithXte_;
+    if (!xteInPass_ && passesWithoutXte_ < INT16_MAX) ++passesWithoutXte_;
+    xteInPass_ = false;
+    if (passesWithXte_ > 1) {
+        xteGapRatio_ = passesWithoutXte_ / passesWithXte_;
+        passesWithXte_ = 0;
+        passesWithoutXte_ = 0;
     }
-    return state.xteGapRatio > 0 && 20 * state.xteGapRatio < state.passesWithoutXte;
+    return xteGapRatio_ > 0 && 20 * xteGapRatio_ < passesWithoutXte_;
 }
 
 }  // namespace monitor

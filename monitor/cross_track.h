@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "monitor/monitor_session.h"
+#include "monitor/sentence_values.h"
 
 namespace monitor {
 
@@ -18,15 +18,50 @@ struct XteDigits {
 };
 XteDigits readXteMagnitude(std::string_view xteMagnitude);
 
-// Rows 20 to 22 blank and the graphic off, until a valid cross-track
-// sentence with a destination draws the scale again.
-void eraseCrossTrack(console::Console& con, MonitorState& state);
+// The graphic and what it keeps between passes. The redraw starts it afresh:
+// the graphic off and no staleness window begun.
+class CrossTrack {
+  public:
+    // Runs after every RMB and XTE.
+    void update(console::Console& con, const SentenceValues& values);
 
-// Runs after every RMB and XTE.
-void updateCrossTrack(console::Console& con, MonitorState& state, const SentenceValues& values);
+    // Rows 20 to 22 blank and the graphic off, until a valid cross-track
+    // sentence with a destination draws the scale again.
+    void erase(console::Console& con);
 
-// The first step of every pass end: true when valid cross-track sentences
-// have stopped for much longer than they used to be apart.
-bool crossTrackStale(MonitorState& state);
+    // A BWC or BWR without a true bearing: rows 20 to 22 blank and the scale
+    // held off until one with a bearing, while the bar goes on moving.
+    void holdScale(console::Console& con);
+    void releaseScale() { bearingMissing_ = false; }
+
+    // The first step of every pass end: true when valid cross-track
+    // sentences have stopped for much longer than they used to be apart.
+    // The next pass starts without one.
+    bool passEnded();
+
+    // Consecutive cross-track sentences with a status other than "A", held
+    // at 2: the DR marker of the area check.
+    int invalidStatusCount() const { return invalidStatusCount_; }
+
+  private:
+    void blankRows(console::Console& con);
+
+    // A valid cross-track sentence, or one without a destination, in this pass.
+    bool xteInPass_ = false;
+    // The tick row of the scale is on screen.
+    bool scaleDrawn_ = false;
+    // The bar is being updated.
+    bool graphicActive_ = false;
+    // The last BWC or BWR had no true bearing.
+    bool bearingMissing_ = false;
+    // The scale spans half a mile.
+    bool halfScale_ = false;
+    int invalidStatusCount_ = 0;
+    // The passes of the current staleness window, and the passes without per
+    // pass with at the end of the last one (0 until a window has ended).
+    int passesWithXte_ = 0;
+    int passesWithoutXte_ = 0;
+    int xteGapRatio_ = 0;
+};
 
 }  // namespace monitor

@@ -195,8 +195,8 @@ void Monitor::disableDataEvents() {
 
 // Captures no Monitor: it may outlive this visit while armed.
 void Monitor::armRecovery() {
-    con_.failures().armRecovery([&state = state_](const console::Failure&) {
-        state.reopenRequested = 1;
+    con_.failures().armRecovery([&requested = session_.reopenRequested](const console::Failure&) {
+        requested = true;
         return Place::MonitorRedraw;
     });
 }
@@ -213,9 +213,7 @@ Place Monitor::redraw(bool switchMode) {
     if (gpsMode()) emptyLogValues(session_.log, session_.values);
     drawMonitorScreen(con_, session_.monitorMode, startDataLog);
     notice_.screenCleared();
-    const std::int16_t reopenRequested = state_.reopenRequested;
     state_ = MonitorState{};
-    state_.reopenRequested = reopenRequested;
     session_.values.destinationId.clear();
     return Place::MonitorAreaBlanking;
 }
@@ -234,24 +232,21 @@ void Monitor::reopenPort(bool afterFailure) {
     channels_.closeChannel(1);
     channels_.openChannel(1, monitorOpenString(session_), devices::Direction::Input);
     state_.headerReads = 0;
-    state_.reopenRequested = 0;
+    session_.reopenRequested = false;
 }
 
 Place Monitor::loopHead() {
     if (escPressed()) return Place::MonitorExit;
     emptyPassValues(session_.values);
     armRecovery();
-    MonitorState& s = state_;
-    if (s.bwcCount == 4 && s.bwrCount == 4 && s.gllCount == 4 && s.courseCount == 4 &&
-        s.xteCount == 4) {
-        s.bwcCount = s.bwrCount = s.gllCount = s.courseCount = s.xteCount = 0;
+    if (state_.counts.takeFullRound()) {
         reopenPort(false);
         return Place::MonitorWait;
     }
     // Entered without a port (F10 on the port screen): the screen has been
     // drawn, and that is all.
     if (!session_.monitorOnCom1 && !session_.monitorOnCom2) return Place::MonitorExit;
-    if (s.headerReads > 300 || s.reopenRequested == 1) reopenPort(s.reopenRequested == 1);
+    if (state_.headerReads > 300 || session_.reopenRequested) reopenPort(session_.reopenRequested);
     return Place::MonitorWait;
 }
 
@@ -280,8 +275,7 @@ Place Monitor::reader() {
     SentenceValues& values = session_.values;
     // Fields that the last sentence read past its layout count as this
     // pass's candidate headers, where the reopen rule has always found them.
-    state_.headerReads =
-        static_cast<std::int16_t>(std::min(INT16_MAX, state_.headerReads + deferredHeaderReads_));
+    state_.headerReads = std::min(INT16_MAX, state_.headerReads + deferredHeaderReads_);
     deferredHeaderReads_ = 0;
     for (;;) {
         disableDataEvents();
@@ -301,27 +295,22 @@ Place Monitor::reader() {
 }
 
 Place Monitor::passEnd() {
-    if (crossTrackStale(state_)) return Place::MonitorRedraw;
-    if (state_.xteInPass > 0) state_.xteInPass = 0;
-    state_.updatesSinceCheck =
-        static_cast<std::int16_t>(state_.updatesSinceCheck + state_.passUpdates);
-    if (state_.updatesSinceCheck == 0) return areaBlanking();
-    if (state_.updatesSinceCheck < 8) return passTail();
-    state_.updatesSinceCheck = 0;
-    checkAreas(con_, state_);
-    return areaBlanking();
+    if (state_.crossTrack.passEnded()) return Place::MonitorRedraw;
+    state_.areas.endPass(con_, state_.crossTrack, state_.name);
+    return passTail();
 }
 
 Place Monitor::areaBlanking() {
-    blankAreas(con_, state_);
+    state_.areas.blank(con_, state_.name);
     return passTail();
 }
 
 Place Monitor::passTail() {
-    advanceActivityBar(con_, state_);
+    state_.activity.advance(con_, state_.areas.takePassUpdates());
     repaintRightBand(con_);
-    trimNameBand(con_, state_);
-    lookUpWaypointName(con_, channels_, session_);
+    trimNameBand(con_, state_.name);
+    state_.name.lookUp(con_, channels_, session_.values.destinationId, session_.lastRecordNumber,
+                       session_.log);
     return Place::MonitorLoopHead;
 }
 

@@ -149,18 +149,17 @@ void drawMonitorScreen(console::Console& con, MonitorMode mode,
     }
 }
 
-void advanceActivityBar(console::Console& con, MonitorState& state) {
-    state.activityCount = static_cast<std::int16_t>(state.activityCount + state.passUpdates);
-    state.passUpdates = 0;
-    state.activityColumn = static_cast<std::int16_t>(state.activityCount + 37);
-    if (state.activityColumn >= 65) {
-        state.activityColumn = 65;
-        state.activityCount = -1;
+void ActivityBar::advance(console::Console& con, int updates) {
+    activityCount_ += updates;
+    int activityColumn = activityCount_ + 37;
+    if (activityColumn >= 65) {
+        activityColumn = 65;
+        activityCount_ = -1;
     }
-    if (state.activityColumn >= 37)
+    if (activityColumn >= 37)
         con.printAt(5, 37, Yellow, Background,
-                    std::string(state.activityColumn - 36, console::RightGuillemet));
-    if (state.activityColumn == 65) con.printAt(5, 37, Yellow, Background, std::string(29, Blank));
+                    std::string(activityColumn - 36, console::RightGuillemet));
+    if (activityColumn == 65) con.printAt(5, 37, Yellow, Background, std::string(29, Blank));
 }
 
 void repaintRightBand(console::Console& con) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "monitor/monitor_session.h"
+#include "monitor/monitor_mode.h"
 
 namespace monitor {
 
@@ -12,8 +12,16 @@ namespace monitor {
 void drawMonitorScreen(console::Console& con, MonitorMode mode,
                        const console::Events::Handler& logHandler);
 
-// Advances the bar on row 5 by this pass's display updates.
-void advanceActivityBar(console::Console& con, MonitorState& state);
+// The bar on row 5. The redraw starts it afresh, on its ground.
+class ActivityBar {
+  public:
+    // Advances the bar by a pass's display updates; once it reaches the end
+    // of its ground it starts again.
+    void advance(console::Console& con, int updates);
+
+  private:
+    int activityCount_ = -1;
+};
 
 // Restores the grey band right of the value areas and its shadow.
 void repaintRightBand(console::Console& con);

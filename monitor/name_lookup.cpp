@@ -17,47 +17,65 @@ namespace {
 // The name starts one column into the band and stays inside it.
 constexpr std::size_t NameRoom = 19;
 
-void blankNameBand(console::Console& con, MonitorState& state) {
+void blankBand(console::Console& con) {
     con.printAt(9, 14, Black, White, std::string(20, ' '));
-    state.nameShown = 1;
-    state.nameOnScreen.clear();
 }
 
 }  // namespace
 
-void lookUpWaypointName(console::Console& con, devices::Channels& channels,
-                        MonitorSession& session) {
-    MonitorState& state = session.state;
-    // A name blanked with its waypoint ID waits for the ID.
-    if (state.nameHidden) return;
-    const std::string lookupKey = session.values.destinationId.substr(0, 3);
-    if (lookupKey == session.lastRecordNumber) return;
+void NameBand::blank(console::Console& con) {
+    blankBand(con);
+    shown_ = true;
+    onScreen_.clear();
+}
 
-    con.failures().armRecovery([&session](const console::Failure&) {
-        session.log.waypointName.clear();
+void NameBand::hide(console::Console& con) {
+    blankBand(con);
+    hidden_ = true;
+}
+
+void NameBand::reveal(console::Console& con, const std::string& key,
+                      const std::string& lastRecordNumber) {
+    if (!hidden_) return;
+    hidden_ = false;
+    if (key != lastRecordNumber) return;
+    blankBand(con);
+    if (!onScreen_.empty()) con.printAt(9, 15, Black, White, onScreen_);
+}
+
+void NameBand::lookUp(console::Console& con, devices::Channels& channels,
+                      const std::string& destinationId, std::string& lastRecordNumber,
+                      LogValues& log) {
+    // A name blanked with its waypoint ID waits for the ID.
+    if (hidden_) return;
+    const std::string lookupKey = destinationId.substr(0, 3);
+    if (lookupKey == lastRecordNumber) return;
+
+    con.failures().armRecovery([&log](const console::Failure&) {
+        log.waypointName.clear();
         return console::Place::MonitorLoopHead;
     });
     channels.closeChannel(2);
     channels.openChannel(2, devices::LibraryFileName, devices::Direction::Input);
     int recordsRead = 0;
     for (;;) {
-        session.lastRecordNumber = channels.readField(2);
+        lastRecordNumber = channels.readField(2);
         channels.readField(2);
         channels.readField(2);
         std::string name = channels.readField(2);
         ++recordsRead;
-        blankNameBand(con, state);
-        if (session.lastRecordNumber == lookupKey) {
-            state.nameOnScreen = name.substr(0, NameRoom);
-            con.printAt(9, 15, Black, White, state.nameOnScreen);
-            session.log.waypointName = std::move(name);
+        blank(con);
+        if (lastRecordNumber == lookupKey) {
+            onScreen_ = name.substr(0, NameRoom);
+            con.printAt(9, 15, Black, White, onScreen_);
+            log.waypointName = std::move(name);
             channels.closeChannel(2);
             con.failures().disarmRecovery();
             return;
         }
         if (recordsRead == library::WaypointTable::Size) {
-            if (state.lookupFailures < INT16_MAX) ++state.lookupFailures;
-            if (state.lookupFailures > 3) session.lastRecordNumber = lookupKey;
+            if (lookupFailures_ < INT16_MAX) ++lookupFailures_;
+            if (lookupFailures_ > 3) lastRecordNumber = lookupKey;
         }
     }
 }

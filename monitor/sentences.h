@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "monitor/monitor_session.h"
+#include "monitor/monitor_mode.h"
+#include "monitor/sentence_values.h"
 
 namespace monitor {
 

@@ -1,12 +1,13 @@
 #include "monitor/value_display.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "console/terminal/glyphs.h"
-#include "console/terminal/palette.h"
-#include "monitor/cross_track.h"
+#include "console/frame.h"
 #include "monitor/fix_type.h"
+#include "monitor/monitor_session.h"
 
 namespace monitor {
 
@@ -67,27 +68,11 @@ std::string unit(const std::string& value, std::string_view text) {
     return value.empty() ? std::string(text.size(), ' ') : std::string(text);
 }
 
-void count(std::int16_t& counter) {
-    if (counter < 4) ++counter;
-}
-
-// The ID brings back a name that was blanked with it, when the lookup
-// would not write it again.
+// The ID brings back a name that was blanked with it.
 void showWaypointId(console::Console& con, MonitorSession& session) {
-    MonitorState& s = session.state;
     const std::string key = first(session.values.destinationId, 3);
     value(con, 8, 29, " " + key + " ", WaypointIdEnd);
-    if (!s.nameHidden) return;
-    s.nameHidden = false;
-    if (key != session.lastRecordNumber) return;
-    blanks(con, 9, 14, 20);
-    if (!s.nameOnScreen.empty()) con.printAt(9, 15, Black, White, s.nameOnScreen);
-}
-
-// The name band goes blank with the waypoint ID until the ID comes back.
-void hideName(console::Console& con, MonitorState& s) {
-    blanks(con, 9, 14, 20);
-    s.nameHidden = true;
+    session.state.name.reveal(con, key, session.lastRecordNumber);
 }
 
 // BWC and BWR share one layout on two rows of their own.
@@ -96,9 +81,8 @@ struct BearingLayout {
     std::string SentenceValues::*bearingTrue;
     std::string SentenceValues::*bearingMag;
     std::string SentenceValues::*distance;
-    std::int16_t MonitorState::*counter;
-    std::int16_t MonitorState::*areaFlag;
-    std::int16_t flagValue;
+    SentenceCounts::Kind counted;
+    Area area;
     const char* type;
 };
 
@@ -106,17 +90,15 @@ constexpr BearingLayout BwcLayout{17,
                                   &SentenceValues::bwcBearingTrue,
                                   &SentenceValues::bwcBearingMag,
                                   &SentenceValues::bwcDistance,
-                                  &MonitorState::bwcCount,
-                                  &MonitorState::lowerSeen,
-                                  16,
+                                  SentenceCounts::Kind::Bwc,
+                                  Area::Lower,
                                   "BWC"};
 constexpr BearingLayout BwrLayout{14,
                                   &SentenceValues::bwrBearingTrue,
                                   &SentenceValues::bwrBearingMag,
                                   &SentenceValues::bwrDistance,
-                                  &MonitorState::bwrCount,
-                                  &MonitorState::waypointSeen,
-                                  8,
+                                  SentenceCounts::Kind::Bwr,
+                                  Area::Waypoint,
                                   "BWR"};
 
 // The talkers named beside the bearing: Loran-C, Loran, integrated instrument.
@@ -125,18 +107,16 @@ constexpr const char* NamedTalkers[] = {"LC", "LG", "II"};
 void showBearing(console::Console& con, MonitorSession& session, const BearingLayout& layout) {
     MonitorState& s = session.state;
     const SentenceValues& v = session.values;
-    count(s.*layout.counter);
-    s.bearingMissing = 1;
+    s.counts.count(layout.counted);
     const std::string& bearingTrue = v.*layout.bearingTrue;
     if (bearingTrue.empty()) {
         blanks(con, layout.row, 47, 21);
         blanks(con, layout.row + 1, 47, 21);
         blanks(con, 8, 29, 4);
-        hideName(con, s);
-        for (int row = 20; row <= 22; ++row) blanks(con, row, 20, 45, Yellow, LightBlue);
-        s.scaleDrawn = 0;
+        s.name.hide(con);
+        s.crossTrack.holdScale(con);
     } else {
-        s.bearingMissing = 0;
+        s.crossTrack.releaseScale();
         const std::string& bearingMag = v.*layout.bearingMag;
         const std::string& distance = v.*layout.distance;
         value(con, layout.row, 47,
@@ -148,14 +128,13 @@ void showBearing(console::Console& con, MonitorSession& session, const BearingLa
                 value(con, layout.row, 64, std::string(" ") + talker + " ");
         showWaypointId(con, session);
     }
-    ++s.passUpdates;
-    s.*layout.areaFlag = layout.flagValue;
+    s.areas.updated(layout.area);
 }
 
 void showCourse(console::Console& con, MonitorSession& session) {
     MonitorState& s = session.state;
     const SentenceValues& v = session.values;
-    count(s.courseCount);
+    s.counts.count(SentenceCounts::Kind::Course);
     const bool threeDigits = v.courseTrue.size() == 3;
     if (session.monitorMode == MonitorMode::Navigation) {
         value(con, 11, 47,
@@ -174,12 +153,10 @@ void showCourse(console::Console& con, MonitorSession& session) {
             variation = last(v.magVariation, 4) + Degree + direction;
         }
         value(con, 17, 50, variation, BeforeFixType);
-        ++s.passUpdates;
-        s.lowerSeen = 16;
+        s.areas.updated(Area::Lower);
     }
     value(con, 12, 47, "     " + v.speedKnots + unit(v.speedKnots, "  Kts"));
-    ++s.passUpdates;
-    s.courseSeen = 4;
+    s.areas.updated(Area::Course);
 }
 
 // The minutes are everything after the degrees: two characters of a
@@ -187,7 +164,7 @@ void showCourse(console::Console& con, MonitorSession& session) {
 void showPosition(console::Console& con, MonitorSession& session) {
     MonitorState& s = session.state;
     const SentenceValues& v = session.values;
-    count(s.gllCount);
+    s.counts.count(SentenceCounts::Kind::Gll);
     // Without its coordinate a row shows neither degree sign nor letter.
     value(con, 8, 53,
           v.gllLatitude.empty() ? ""
@@ -198,8 +175,7 @@ void showPosition(console::Console& con, MonitorSession& session) {
               ? ""
               : " " + first(v.gllLongitude, 3) + Degree + after(v.gllLongitude, 3) + "'" +
                     first(v.gllLonHemisphere, 1));
-    ++s.passUpdates;
-    s.positionSeen = 2;
+    s.areas.updated(Area::Position);
 }
 
 void showFixType(console::Console& con, const SentenceValues& v) {
@@ -234,7 +210,7 @@ void showSatellitesInView(console::Console& con, MonitorSession& session) {
         session.inView.note(talkerOf(v.headerField), v.gsvSignal, v.satellitesInView);
     session.log.logSatellitesInView = shown;
     value(con, 18, 54, shown, BeforeFixType);
-    if (firstOfSet(v.gsvMessageNumber)) ++session.state.passUpdates;
+    if (firstOfSet(v.gsvMessageNumber)) session.state.areas.updated();
 }
 
 void showDilution(console::Console& con, const SentenceValues& v) {
@@ -246,25 +222,21 @@ AfterShowing showRoute(console::Console& con, MonitorSession& session) {
     MonitorState& s = session.state;
     const SentenceValues& v = session.values;
     const bool noDestination = v.destinationId.empty();
-    if (noDestination) ++s.emptyDestinationCount;
-    if (s.emptyDestinationCount >= 2) {
-        s.emptyDestinationCount = 2;
+    if (noDestination) s.counts.countMissingDestination();
+    if (s.counts.routeLost()) {
         // No route: the scale, the bar above it and the line below go.
         blanks(con, 21, 19, 50, Yellow, LightBlue);
-        eraseCrossTrack(con, s);
+        s.crossTrack.erase(con);
         blanks(con, 8, 29, 5);
         blanks(con, 14, 47, 21);
         blanks(con, 15, 47, 21);
     }
     if (!noDestination) {
-        if (s.emptyDestinationCount == 2) {
-            s.emptyDestinationCount = 0;
-            return AfterShowing::Redraw;
-        }
+        // The route is back: the redraw starts afresh, its count with it.
+        if (s.counts.routeLost()) return AfterShowing::Redraw;
         showWaypointId(con, session);
     }
-    ++s.passUpdates;
-    s.waypointSeen = 8;
+    s.areas.updated(Area::Waypoint);
     if (!noDestination) {
         value(con, 14, 59, v.bwrDistance + unit(v.bwrDistance, " NM"));
         value(con, 14, 48, v.bwrBearingTrue + unit(v.bwrBearingTrue, Degree + std::string("Tr")),
@@ -274,8 +246,9 @@ AfterShowing showRoute(console::Console& con, MonitorSession& session) {
         else
             value(con, 15, 53, v.closingVelocity + " Kts");
     }
-    count(s.bwrCount);
-    updateCrossTrack(con, s, v);
+    s.counts.count(SentenceCounts::Kind::Bwr);
+    s.counts.count(SentenceCounts::Kind::Xte);
+    s.crossTrack.update(con, v);
     return AfterShowing::PassEnd;
 }
 
@@ -307,7 +280,8 @@ AfterShowing showSentence(console::Console& con, MonitorSession& session, Senten
         case SentenceType::Rmb:
             return showRoute(con, session);
         case SentenceType::Xte:
-            updateCrossTrack(con, session.state, session.values);
+            session.state.counts.count(SentenceCounts::Kind::Xte);
+            session.state.crossTrack.update(con, session.values);
             break;
         case SentenceType::None:
             break;
@@ -326,45 +300,66 @@ void showFixRegained(console::Console& con, const SentenceValues& v) {
     showSatellitesInUse(con, v);
 }
 
-void checkAreas(console::Console& con, MonitorState& s) {
-    if (s.invalidStatusCount == 2) {
-        con.printAt(7, 66, Black, White, " DR ");
-        con.printAt(7, 70, Black, LightBlue, console::glyphText<console::LeftHalfBlock>);
-    } else if (s.invalidStatusCount == 0) {
-        blanks(con, 7, 66, 6, Yellow, LightBlue);
-    }
-    s.areaMask =
-        static_cast<std::int16_t>(s.courseSeen + s.positionSeen + s.waypointSeen + s.lowerSeen);
-    s.courseSeen = s.positionSeen = s.waypointSeen = s.lowerSeen = 0;
+bool SentenceCounts::takeFullRound() {
+    if (!std::ranges::all_of(shown_, [](int counted) { return counted == 4; })) return false;
+    shown_ = {};
+    return true;
 }
 
-void blankAreas(console::Console& con, MonitorState& s) {
-    if (s.areaMask == 30) return;
-    const auto missing = [&](int flag) { return (s.areaMask & flag) == 0; };
-    if (missing(16)) {
+void ValueAreas::endPass(console::Console& con, const CrossTrack& crossTrack, NameBand& name) {
+    updatesSinceCheck_ += passUpdates_;
+    if (updatesSinceCheck_ == 0) {
+        blank(con, name);
+        return;
+    }
+    if (updatesSinceCheck_ < 8) return;
+    updatesSinceCheck_ = 0;
+    check(con, crossTrack);
+    blank(con, name);
+}
+
+void ValueAreas::check(console::Console& con, const CrossTrack& crossTrack) {
+    if (crossTrack.invalidStatusCount() == 2) {
+        con.printAt(7, 66, Black, White, " DR ");
+        con.printAt(7, 70, Black, LightBlue, console::glyphText<console::LeftHalfBlock>);
+    } else if (crossTrack.invalidStatusCount() == 0) {
+        blanks(con, 7, 66, 6, Yellow, LightBlue);
+    }
+    lastChecked_ = refreshed_;
+    refreshed_ = AreaSet{};
+}
+
+void ValueAreas::blank(console::Console& con, NameBand& name) const {
+    if (lastChecked_.all()) return;
+    const auto missing = [&](Area area) { return !lastChecked_.has(area); };
+    if (missing(Area::Lower)) {
         blanks(con, 17, 47, 21);
         blanks(con, 18, 47, 21);
     }
-    if (missing(8)) {
+    if (missing(Area::Waypoint)) {
         blanks(con, 14, 47, 21);
         blanks(con, 15, 47, 21);
     }
-    if (missing(4)) {
+    if (missing(Area::Course)) {
         blanks(con, 11, 47, 21);
         blanks(con, 12, 47, 21);
     }
-    if (missing(2)) {
+    if (missing(Area::Position)) {
         blanks(con, 8, 53, 15);
         blanks(con, 9, 53, 15);
     }
-    if (missing(8) && missing(16)) {
+    if (missing(Area::Waypoint) && missing(Area::Lower)) {
         blanks(con, 8, 29, 5);
-        if (s.nameShown == 1) hideName(con, s);
+        if (name.shown()) name.hide(con);
     }
 }
 
-void trimNameBand(console::Console& con, const MonitorState& s) {
-    if (s.nameShown != 1) return;
+int ValueAreas::takePassUpdates() {
+    return std::exchange(passUpdates_, 0);
+}
+
+void trimNameBand(console::Console& con, const NameBand& name) {
+    if (!name.shown()) return;
     blanks(con, 8, 34, 6, Yellow, LightBlue);
     blanks(con, 9, 34, 6, Yellow, LightBlue);
 }

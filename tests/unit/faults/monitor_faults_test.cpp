@@ -144,7 +144,8 @@ TEST_F(MonitorFaults, AReceiverThatComesBackIsOpenedOnceAndItsNextSentenceShown)
     keys.until([this] { return textAt(8, 53, 15) == Position; });
     keys.then([&] {
         EXPECT_EQ(opens->opens(), 1);
-        EXPECT_EQ(program->monitor.state.gllCount, 1);
+        // Shown once: the activity bar has moved by one update since the redraw.
+        EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
     });
     keys.press(keys::Esc).until([this] { return inMainMenu(); });
     run();

@@ -17,6 +17,10 @@ namespace keys = console::keys;
 using testing_support::MonitorFixture;
 
 const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
+const std::string Position =
+    "  49\xF8"
+    "16.45'N   ";
+using Kind = monitor::SentenceCounts::Kind;
 
 std::string rmb(const std::string& status, const std::string& magnitude,
                 const std::string& direction, const std::string& destination = "004") {
@@ -178,18 +182,23 @@ TEST_F(CrossTrack, TheBarFollowsTheErrorOnItsScale) {
 }
 
 TEST_F(CrossTrack, StateAfterValidAndInvalidData) {
+    // The scale's tick row, the bar and the half scale's labels are on.
     runGps({rmb("A", "0.25", "L")});
-    auto& s = session().state;
-    EXPECT_EQ(s.scaleDrawn, 1);
-    EXPECT_EQ(s.graphicActive, 1);
-    EXPECT_EQ(s.halfScale, 1);
-    EXPECT_EQ(s.xteCount, 1);
+    expectRows(row20(43, 52), HalfScale, Blank22);
+    EXPECT_EQ(session().state.counts.shown(Kind::Xte), 1);
 
-    runGps({rmb("A", "0.25", "L"), rmb("V", "0.25", "L"), rmb("V", "0.25", "L")});
-    EXPECT_EQ(session().state.scaleDrawn, 0);
-    EXPECT_EQ(session().state.graphicActive, 0);
-    EXPECT_EQ(session().state.invalidStatusCount, 2);
-    EXPECT_EQ(session().state.xteCount, 3);
+    // All three rows off, and the two invalid sentences in a row show the DR
+    // marker at the next area check, eight updates on.
+    const std::vector<std::string> invalid{rmb("A", "0.25", "L"), rmb("V", "0.25", "L"),
+                                           rmb("V", "0.25", "L")};
+    runGps(invalid);
+    expectRows(Untouched20, NoScale, Blank22);
+    EXPECT_EQ(session().state.counts.shown(Kind::Xte), 3);
+    std::vector<std::string> checked = invalid;
+    checked.insert(checked.end(), 5, Gll);
+    runGps(checked);
+    expectRows(Untouched20, NoScale, Blank22);
+    EXPECT_EQ(textAt(7, 66, 5), " DR \xDD");
 }
 
 TEST_F(CrossTrack, XteInNavigationModeAndTheScaleHeldOffByAnEmptyBearing) {
@@ -269,21 +278,23 @@ TEST_F(CrossTrack, SilenceAfterSentencesOnEveryFourthPassRedrawsOnThe61stPass) {
             for (int j = 0; j < 3; ++j) sentence(Gll);
         sentence(rmb("A", "0.25", "L"));
     }
-    keys.then([this] {
-        EXPECT_EQ(session().state.xteGapRatio, 3);
-        EXPECT_EQ(session().state.passesWithXte, 0);
-    });
+    // Three passes without per pass with: sixty passes of silence are not
+    // yet stale, the 61st is.
     for (int i = 0; i < 60; ++i) sentence(Gll);
     keys.then([this] {
-        EXPECT_EQ(session().state.passesWithoutXte, 60);
         EXPECT_EQ(textAt(21, 21, 43), cp437(HalfScale));
+        EXPECT_EQ(textAt(8, 53, 15), Position);
     });
     sentence(Gll);
+    keys.then([this] {
+        EXPECT_EQ(textAt(21, 21, 43), NoScale);
+        EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' '));
+    });
+    // The redraw forgets the gap: the same silence again redraws nothing.
+    for (int i = 0; i < 61; ++i) sentence(Gll);
     run();
     EXPECT_FALSE(keys.timedOut());
-    EXPECT_EQ(session().state.xteGapRatio, 0);
-    EXPECT_EQ(textAt(21, 21, 43), NoScale);
-    EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' '));
+    EXPECT_EQ(textAt(8, 53, 15), Position);
     EXPECT_EQ(session().monitorMode, monitor::MonitorMode::Gps);
 }
 

@@ -18,7 +18,9 @@ using console::EventSource;
 using console::EventState;
 using console::Place;
 namespace keys = console::keys;
+using monitor::Area;
 using monitor::MonitorMode;
+using Kind = monitor::SentenceCounts::Kind;
 using testing_support::MonitorFixture;
 using testing_support::OpenCounter;
 
@@ -53,9 +55,9 @@ TEST_F(MonitorLoop, TheRoadOfOneGllSentence) {
               " 123\xF8"
               "11.12'W   ");
     const auto& s = session().state;
-    EXPECT_EQ(s.gllCount, 1);
-    EXPECT_EQ(s.positionSeen, 2);
-    EXPECT_EQ(s.updatesSinceCheck, 1);
+    EXPECT_EQ(s.counts.shown(Kind::Gll), 1);
+    EXPECT_TRUE(s.areas.refreshed().has(Area::Position));
+    EXPECT_EQ(s.areas.updatesSinceCheck(), 1);
     // 6. The activity bar has moved and the right band is back.
     EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
     EXPECT_EQ(screen().byteAt(8, 70), 0xDD);
@@ -153,7 +155,8 @@ TEST_F(MonitorLoop, F10DuringAFieldReadSwitchesAndTheRestOfTheSentenceIsLost) {
     run();
     EXPECT_EQ(session().monitorMode, MonitorMode::Gps);
     EXPECT_EQ(session().log.logLongitude, "12311.12");
-    EXPECT_EQ(session().state.gllCount, 1);
+    // One GLL shown since the redraw: the activity bar has moved by one.
+    EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
     EXPECT_EQ(textAt(8, 53, 15), Position);
 }
 
@@ -167,7 +170,8 @@ TEST_F(MonitorLoop, SentencesOfTheOtherModeAndAHeaderTakenAsAFieldShowNothing) {
     EXPECT_EQ(textAt(11, 47, 21), std::string(21, ' '));
     EXPECT_EQ(textAt(17, 47, 6), " 051.9");
     EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' '));
-    EXPECT_EQ(session().state.gllCount, 0);
+    // The BWC is the only sentence shown: one step of the activity bar.
+    EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
     EXPECT_EQ(session().values.utcDate, "");
 }
 
@@ -182,7 +186,8 @@ TEST_F(MonitorLoop, EveryBwcIsShownWhateverComesBeforeIt) {
     }
     sentence(Bwc);
     run();
-    EXPECT_EQ(session().state.bwcCount, 4);
+    // Four display updates, one per BWC.
+    EXPECT_EQ(textAt(5, 37, 5), "\xAF\xAF\xAF\xAF\xFE");
     EXPECT_EQ(textAt(17, 47, 7), " 051.9\xF8");
 }
 
@@ -224,12 +229,12 @@ TEST_F(MonitorLoop, FourOfEachNavigationSentenceReopenThePort) {
             const auto& s = session().state;
             if (round < 4) {
                 EXPECT_EQ(opens.opens(), 1);
-                EXPECT_EQ(s.bwcCount, round);
-                EXPECT_EQ(s.xteCount, round);
+                EXPECT_EQ(s.counts.shown(Kind::Bwc), round);
+                EXPECT_EQ(s.counts.shown(Kind::Xte), round);
             } else {
                 EXPECT_EQ(opens.opens(), 2);
-                EXPECT_EQ(s.bwcCount + s.bwrCount + s.courseCount + s.xteCount, 0);
-                EXPECT_EQ(s.gllCount, 0);
+                for (Kind kind : {Kind::Bwc, Kind::Bwr, Kind::Course, Kind::Xte, Kind::Gll})
+                    EXPECT_EQ(s.counts.shown(kind), 0);
             }
         });
     }
@@ -248,7 +253,7 @@ TEST_F(MonitorLoop, ASilentReceiverFailsIntoARedrawAndAReopen) {
     EXPECT_FALSE(keys.timedOut());
     EXPECT_EQ(opens.opens(), 2);
     EXPECT_EQ(session().monitorMode, MonitorMode::Navigation);
-    EXPECT_EQ(session().state.reopenRequested, 0);
+    EXPECT_FALSE(session().reopenRequested);
     EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' '));
     EXPECT_EQ(textAt(5, 18, 16), "Esc to Main Menu");
 }

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "support/monitor_fixture.h"
+#include "support/open_counter.h"
 
 namespace {
 
 using console::Colour;
 namespace keys = console::keys;
+using monitor::Area;
 using testing_support::MonitorFixture;
+using testing_support::OpenCounter;
+using Kind = monitor::SentenceCounts::Kind;
 
 constexpr Colour Value{0, 15};
 constexpr Colour Normal{14, 9};
@@ -49,6 +53,7 @@ struct MonitorValues : MonitorFixture {
         run();
         EXPECT_FALSE(keys.timedOut());
     }
+    std::string libraryPath() const { return (dir / "gpswpt.dat").string(); }
     void expectCells(const std::vector<Cell>& cells) {
         for (const Cell& cell : cells) {
             const std::string text = cp437(cell.text);
@@ -311,17 +316,23 @@ TEST_F(MonitorValues, AValueRunningIntoTheGreyBandIsCutThere) {
 }
 
 TEST_F(MonitorValues, AnEmptyBearingBlanksItsAreasAndTheNameBand) {
-    runCase(false, {"$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,007,A*2C",
-                    "$GPGLL,4916.45,N,12311.12,W*71",
-                    "$GPBWC,225444,4917.24,N,12309.57,W,,T,,M,,N,007,A*2C"});
+    std::vector<const char*> stream{
+        "$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,007,A*2C",
+        "$GPGLL,4916.45,N,12311.12,W*71", "$GPBWC,225444,4917.24,N,12309.57,W,,T,,M,,N,007,A*2C"};
+    runCase(false, stream);
     expectCells({{17, 47, Blanks21.c_str()},
                  {18, 47, Blanks21.c_str()},
                  {8, 29, "    "},
                  {9, 14, "                    "}});
     for (int row = 20; row <= 22; ++row)
         expectCells({{row, 20, std::string(45, ' ').c_str(), Normal}});
-    EXPECT_EQ(session().state.bearingMissing, 1);
-    EXPECT_EQ(session().state.bwcCount, 2);
+    EXPECT_EQ(session().state.counts.shown(Kind::Bwc), 2);
+
+    // The scale is held off: a valid cross-track sentence draws nothing.
+    stream.push_back("$IIXTE,A,A,0.25,L,N*6F");
+    runCase(false, stream);
+    for (int row = 20; row <= 22; ++row)
+        expectCells({{row, 20, std::string(45, ' ').c_str(), Normal}});
 }
 
 TEST_F(MonitorValues, AreasWithoutUpdatesGoBlankAndComeBack) {
@@ -331,7 +342,11 @@ TEST_F(MonitorValues, AreasWithoutUpdatesGoBlankAndComeBack) {
     for (int i = 0; i < 7; ++i) stream.push_back(vtg);
     runCase(false, stream);
     EXPECT_EQ(textAt(8, 53, 15), cp437("  49@16.45'N   "));
-    EXPECT_EQ(session().state.areaMask, 6);
+    const auto& found = session().state.areas.lastChecked();
+    EXPECT_TRUE(found.has(Area::Position));
+    EXPECT_TRUE(found.has(Area::Course));
+    EXPECT_FALSE(found.has(Area::Waypoint));
+    EXPECT_FALSE(found.has(Area::Lower));
 
     for (int i = 0; i < 8; ++i) stream.push_back(vtg);
     runCase(false, stream);
@@ -350,8 +365,8 @@ TEST_F(MonitorValues, TheDrMarkerFollowsTheCrossTrackStatus) {
     const char* vtg = "$GPVTG,123,T,034,M,005.5,N,010.2,K*48";
     std::vector<const char*> stream{bwr, invalid, invalid};
     for (int i = 0; i < 7; ++i) stream.push_back(vtg);
+    // Two invalid statuses in a row at the area check.
     runCase(false, stream);
-    EXPECT_EQ(session().state.invalidStatusCount, 2);
     expectCells({{7, 66, " DR "}, {7, 70, "\xDD", Colour{0, 9}}});
 
     stream.push_back(valid);
@@ -365,8 +380,10 @@ TEST_F(MonitorValues, RmbWithoutDestinationTwiceBlanksTheWaypointAndABackDestina
     const char* with = "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20";
     const char* without = "$GPRMB,V,,,,,,,,,,,,A,S*0E";
     const char* gll = "$GPGLL,4916.45,N,12311.12,W*71";
+    // Only the second RMB without destination blanks.
+    runCase(true, {with, without, gll});
+    EXPECT_EQ(textAt(8, 29, 5), " 004 ");
     runCase(true, {with, without, gll, without});
-    EXPECT_EQ(session().state.emptyDestinationCount, 2);
     expectCells({{8, 29, "     "},
                  {14, 47, Blanks21.c_str()},
                  {15, 47, Blanks21.c_str()},
@@ -374,9 +391,13 @@ TEST_F(MonitorValues, RmbWithoutDestinationTwiceBlanksTheWaypointAndABackDestina
 
     runCase(true, {with, without, gll, without, with});
     // A fresh screen: nothing shown, the activity bar on its ground again.
-    EXPECT_EQ(session().state.emptyDestinationCount, 0);
     EXPECT_EQ(textAt(5, 37, 29), std::string(29, '\xFE'));
     EXPECT_EQ(textAt(8, 53, 15), "               ");
+
+    // The count starts again: one RMB without destination blanks nothing.
+    runCase(true, {with, without, gll, without, with, with, without});
+    EXPECT_EQ(textAt(8, 29, 5), " 004 ");
+    EXPECT_EQ(textAt(14, 59, 6), "001.3 ");
 }
 
 // A receiver that stops navigating: no steering bar without a route, and
@@ -457,10 +478,17 @@ TEST_F(MonitorValues, TheNameOfTheDestinationComesFromTheLibrary) {
     EXPECT_EQ(session().log.waypointName, "HARBOR");
     EXPECT_EQ(session().lastRecordNumber, "012");
 
-    runCase(false, {"$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,999,A*2C"});
+    const char* notThere = "$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,999,A*2C";
+    runCase(false, {notThere});
     expectCells({{9, 14, "                    "}});
     EXPECT_EQ(session().log.waypointName, "");
-    EXPECT_EQ(session().state.lookupFailures, 1);
+
+    // That scan was the first failure of four: three more passes read the
+    // library again, later ones do not.
+    const char* gll = "$GPGLL,4916.45,N,12311.12,W*71";
+    OpenCounter libraryOpens(libraryPath());
+    runCase(false, {notThere, gll, gll, gll, gll, gll});
+    EXPECT_EQ(libraryOpens.opens(), 4);
 }
 
 TEST_F(MonitorValues, AfterARedrawTheEmptyKeyIsSearchedFourTimesInAFullLibrary) {
@@ -472,10 +500,12 @@ TEST_F(MonitorValues, AfterARedrawTheEmptyKeyIsSearchedFourTimesInAFullLibrary) 
         int failures;
         const char* lastRecord;
     };
-    // The redraw's own pass end is the first lookup.
+    // The redraw's own pass end is the first lookup. Each failure is a read
+    // of the whole library after the one that found 012.
     for (const Step& step :
          {Step{0, 1, "500"}, Step{2, 3, "500"}, Step{3, 4, ""}, Step{4, 4, ""}}) {
         SCOPED_TRACE(step.gllPasses);
+        OpenCounter libraryOpens(libraryPath());
         keys.clear();
         enterMonitor();
         sentence(bwc);
@@ -483,7 +513,7 @@ TEST_F(MonitorValues, AfterARedrawTheEmptyKeyIsSearchedFourTimesInAFullLibrary) 
         settleInWait();
         for (int i = 0; i < step.gllPasses; ++i) sentence(gll);
         run();
-        EXPECT_EQ(session().state.lookupFailures, step.failures);
+        EXPECT_EQ(libraryOpens.opens(), 1 + step.failures);
         EXPECT_EQ(session().lastRecordNumber, step.lastRecord);
     }
 }
@@ -492,8 +522,10 @@ TEST_F(MonitorValues, ASmallOrMissingLibraryNeverGivesUp) {
     writeLibrary(20, [](int) { return "X"; });
     const char* bwc = "$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,777,A*2C";
     const char* gll = "$GPGLL,4916.45,N,12311.12,W*71";
+    // No scan counts as a failure: every pass reads the library again.
+    OpenCounter libraryOpens(libraryPath());
     runCase(false, {bwc, gll, gll, gll, gll, gll});
-    EXPECT_EQ(session().state.lookupFailures, 0);
+    EXPECT_EQ(libraryOpens.opens(), 6);
     EXPECT_EQ(session().lastRecordNumber, "020");
     EXPECT_EQ(textAt(8, 53, 15), cp437("  49@16.45'N   "));
 
