@@ -193,7 +193,9 @@ void Monitor::disableDataEvents() {
     con_.events().disableEvent(EventSource::SerialData2);
 }
 
-// Captures no Monitor: it may outlive this visit while armed.
+// Left armed from the loop head through the wait and the reader, across the
+// passes of the visit, until the exit disarms it. Captures no Monitor: it may
+// outlive this visit while armed.
 void Monitor::armRecovery() {
     con_.failures().armRecovery([&requested = session_.reopenRequested](const console::Failure&) {
         requested = true;
@@ -260,6 +262,8 @@ Place Monitor::wait() {
         con_.events().disableEvent(dataSource(session_));
         dataArrived_ = true;
     });
+    // Ends with Esc or data, or when an F10 or F3 handler continues elsewhere
+    // from inside readKey(), or with a failure that the recovery takes.
     for (;;) {
         const console::Key key = con_.readKey();
         if (key == console::keys::Esc) return Place::MonitorExit;
@@ -333,13 +337,14 @@ Place Monitor::noFixWait() {
 Place Monitor::dataLog() {
     disableDataEvents();
     auto& failures = con_.failures();
-    failures.armRecovery([&failures](const console::Failure&) {
-        failures.disarmRecovery();
-        return Place::MonitorRedraw;
-    });
     HeldDataLogKey held(con_.events());
-    printDataLog(channels_, session_.log, session_.values);
-    failures.disarmRecovery();
+    {
+        console::ArmedRecovery silent(failures, [&failures](const console::Failure&) {
+            failures.disarmRecovery();
+            return Place::MonitorRedraw;
+        });
+        printDataLog(channels_, session_.log, session_.values);
+    }
     held.release();
     return Place::MonitorRedraw;
 }

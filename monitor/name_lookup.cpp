@@ -51,7 +51,9 @@ void NameBand::lookUp(console::Console& con, devices::Channels& channels,
     const std::string lookupKey = destinationId.substr(0, 3);
     if (lookupKey == lastRecordNumber) return;
 
-    con.failures().armRecovery([&log](const console::Failure&) {
+    // A library without the record is read past its end: that failure ends
+    // the search, and its recovery goes on at the loop head.
+    console::ArmedRecovery notFound(con.failures(), [&log](const console::Failure&) {
         log.waypointName.clear();
         return console::Place::MonitorLoopHead;
     });
@@ -70,7 +72,6 @@ void NameBand::lookUp(console::Console& con, devices::Channels& channels,
             con.printAt(9, 15, Black, White, onScreen_);
             log.waypointName = std::move(name);
             channels.closeChannel(2);
-            con.failures().disarmRecovery();
             return;
         }
         if (recordsRead == library::WaypointTable::Size) {
