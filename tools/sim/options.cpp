@@ -8,11 +8,13 @@ namespace sim {
 
 const char* const UsageText =
     "usage: terno-sim replay FILE [--speed N] [--loop] [--link PATH] [--received FILE]\n"
+    "                        [--tcp [ADDRESS:]PORT] [--udp HOST:PORT]\n"
     "       terno-sim voyage [--library FILE] [--route N,N,...] [--speed N] [--link PATH]\n"
-    "                        [--received FILE]\n"
+    "                        [--received FILE] [--tcp [ADDRESS:]PORT] [--udp HOST:PORT]\n"
     "       terno-sim library FILE\n"
     "       terno-sim --help | --version\n"
-    "A receiver for terno on a pseudo-terminal; the first line of output is its path.\n"
+    "A receiver for terno on a pseudo-terminal, and on TCP and UDP when asked;\n"
+    "the first line of output is the pty's path.\n"
     "  replay FILE      send a recorded NMEA log (lines starting with # skipped)\n"
     "                   at 4800 baud\n"
     "  voyage           sail along a route of library waypoints, sending GGA, GSA,\n"
@@ -25,10 +27,17 @@ const char* const UsageText =
     "                   (default: the first run of named waypoints)\n"
     "  --link PATH      make PATH a symbolic link to the pseudo-terminal\n"
     "  --received FILE  append every line received to FILE\n"
+    "  --tcp [ADDRESS:]PORT  also serve the stream to any number of TCP clients,\n"
+    "                   on 127.0.0.1 unless ADDRESS is given (0.0.0.0: all);\n"
+    "                   clients may upload as on the pty; port 0: any free one.\n"
+    "                   Prints \"tcp ADDRESS:PORT\" after the pty's path\n"
+    "  --udp HOST:PORT  also send the stream as datagrams to HOST:PORT (a\n"
+    "                   broadcast address too); prints \"udp HOST:PORT\"\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "terno reads it on the port that TERNO_COM1 or TERNO_COM2 names:\n"
-    "  terno-sim voyage --link com1 &  TERNO_COM1=com1 terno\n";
+    "  terno-sim voyage --link com1 &  TERNO_COM1=com1 terno\n"
+    "  terno-sim voyage --tcp 10110 &  TERNO_COM1=tcp://127.0.0.1:10110 terno\n";
 
 namespace {
 
@@ -69,6 +78,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.speed = parseSpeed(value(a));
         } else if (a == "--link") {
             options.link = value(a);
+        } else if (a == "--tcp") {
+            options.tcp = value(a);
+        } else if (a == "--udp") {
+            options.udp = value(a);
         } else if (a == "--received") {
             options.received = value(a);
         } else if (a == "--loop" && command == Command::Replay) {

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> route;
     std::string link;
     std::string received;
+    std::string tcp;  // [ADDRESS:]PORT to serve, loopback unless an address is given
+    std::string udp;  // HOST:PORT to send datagrams to
     // --version: say the version instead of the command.
     bool version = false;
 };

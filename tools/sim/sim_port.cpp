@@ -20,8 +20,6 @@ namespace {
 // holds 4096) means nobody is reading: it is stale, and a reader that comes
 // along should see what is current.
 constexpr int StaleBytes = 2048;
-// A "line" this long without a line end is taken as it stands.
-constexpr std::size_t LongestLine = 65536;
 
 [[noreturn]] void fail(const std::string& what) {
     throw SimError(what + ": " + std::strerror(errno));
@@ -69,19 +67,14 @@ void SimPort::send(std::string_view bytes) {
 
 std::vector<std::string> SimPort::receive() {
     char buffer[4096];
+    std::vector<std::string> lines;
     for (;;) {
         const ssize_t n = ::read(master_.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        partial_.append(buffer, static_cast<std::size_t>(n));
+        for (std::string& line : lines_.feed({buffer, static_cast<std::size_t>(n)}))
+            lines.push_back(std::move(line));
     }
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = partial_.find_first_of("\r\n", start)) != std::string::npos;
-         start = end + 1)
-        if (end > start) lines.push_back(partial_.substr(start, end - start));
-    partial_.erase(0, start);
-    if (partial_.size() > LongestLine) lines.push_back(std::exchange(partial_, {}));
     return lines;
 }
 

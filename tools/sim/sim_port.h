@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/unique_fd.h"
+#include "tools/sim/line_splitter.h"
 
 namespace sim {
 
@@ -39,7 +40,7 @@ class SimPort {
     devices::UniqueFd slave_;
     std::string slavePath_;
     std::filesystem::path link_;
-    std::string partial_;
+    LineSplitter lines_;
 };
 
 }  // namespace sim

@@ -1,18 +1,16 @@
 #include "tools/sim/sim_runner.h"
 
-#include <poll.h>
-
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 
 #include "tools/sim/library_reader.h"
+#include "tools/sim/outlets.h"
 #include "tools/sim/replay_log.h"
 #include "tools/sim/route.h"
 #include "tools/sim/sample_library.h"
 #include "tools/sim/sim_error.h"
-#include "tools/sim/sim_port.h"
 #include "tools/sim/uploads.h"
 #include "tools/sim/voyage.h"
 
@@ -43,21 +41,10 @@ class ReceivedLog {
     std::ofstream file_;
 };
 
-// A pseudo-terminal, announced on the first line and linked where asked.
-struct Announced {
-    Announced(const Options& options, std::ostream& out) {
-        out << port.slavePath() << std::endl;
-        if (!options.link.empty()) port.linkAt(options.link);
-    }
-    SimPort port;
-};
-
 // Until `deadline` or a signal: the lines received meanwhile, logged.
-std::vector<std::string> waitUntil(SimPort& port, Clock::time_point deadline, ReceivedLog& log) {
+std::vector<std::string> waitUntil(Outlets& outlets, Clock::time_point deadline, ReceivedLog& log) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    pollfd watch{port.masterFd(), POLLIN, 0};
-    if (left.count() > 0) ::poll(&watch, 1, static_cast<int>(left.count()));
-    std::vector<std::string> lines = port.receive();
+    std::vector<std::string> lines = outlets.receive(left);
     for (const std::string& line : lines) log.write(line);
     return lines;
 }
@@ -72,14 +59,14 @@ void catchUp(Clock::time_point& next) {
 int replay(const Options& options, std::ostream& out) {
     const std::vector<std::string> lines = readReplayLog(options.file);
     ReceivedLog log(options.received);
-    Announced announced(options, out);
+    Outlets outlets(options, out);
     const double rate = LineRate * options.speed;
     auto next = Clock::now();
     for (std::size_t i = 0; !stopRequested;) {
-        waitUntil(announced.port, next, log);
+        waitUntil(outlets, next, log);
         if (stopRequested || Clock::now() < next) continue;
         const std::string text = lines[i] + "\r\n";
-        announced.port.send(text);
+        outlets.send(text);
         next += std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(static_cast<double>(text.size()) / rate));
         catchUp(next);
@@ -106,7 +93,7 @@ int voyage(const Options& options, std::ostream& out) {
     const std::vector<Waypoint> route =
         options.route ? routeFrom(records, places) : defaultRoute(records);
     ReceivedLog log(options.received);
-    Announced announced(options, out);
+    Outlets outlets(options, out);
 
     Voyage vessel(route, std::time(nullptr), VoyageSettings{.timeScale = options.speed});
     UploadInbox inbox([library] { return readLibrary(library); });
@@ -114,7 +101,7 @@ int voyage(const Options& options, std::ostream& out) {
     auto next = Clock::now();
     bool heard = false;
     while (!stopRequested) {
-        for (const std::string& line : waitUntil(announced.port, next, log)) {
+        for (const std::string& line : waitUntil(outlets, next, log)) {
             heard = true;
             if (auto uploaded = inbox.take(line)) {
                 vessel.follow(*uploaded);
@@ -130,7 +117,7 @@ int voyage(const Options& options, std::ostream& out) {
         heard = false;
         std::string burst;
         for (const std::string& line : vessel.tick()) burst += line + "\r\n";
-        announced.port.send(burst);
+        outlets.send(burst);
         next += std::chrono::seconds(1);
         catchUp(next);
     }

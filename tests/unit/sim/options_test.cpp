@@ -24,6 +24,10 @@ TEST(SimOptions, AcceptsBothCommands) {
     EXPECT_EQ(voyage.route, "1,2");
     EXPECT_EQ(voyage.link, "com1");
     EXPECT_EQ(voyage.received, "r");
+    const auto network =
+        sim::parseOptions({"replay", "log.txt", "--tcp", "10110", "--udp", "127.0.0.1:2000"});
+    EXPECT_EQ(network.tcp, "10110");
+    EXPECT_EQ(network.udp, "127.0.0.1:2000");
     EXPECT_EQ(sim::parseOptions({"voyage"}).library, "gpswpt.dat");
     EXPECT_EQ(sim::parseOptions({"voyage", "--help"}).command, sim::Command::Help);
     const auto library = sim::parseOptions({"library", "GPSWPT.DAT"});

@@ -1,0 +1,50 @@
+#include "tools/sim/net_address.h"
+
+#include <netdb.h>
+
+#include <charconv>
+#include <cstring>
+
+#include "tools/sim/sim_error.h"
+
+namespace sim {
+
+NetAddress resolveAddress(const std::string& text, const std::string& option,
+                          const std::string& fallbackHost) {
+    const std::size_t colon = text.rfind(':');
+    std::string host = colon == std::string::npos ? fallbackHost : text.substr(0, colon);
+    const std::string port = colon == std::string::npos ? text : text.substr(colon + 1);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    int number = -1;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (host.empty() || error != std::errc() || end != port.data() + port.size() || number < 0 ||
+        number > 65535)
+        throw SimError("bad " + option + " \"" + text + "\": expected " +
+                       (fallbackHost.empty() ? "HOST:PORT" : "[ADDRESS:]PORT") +
+                       ", a port from 0 to 65535");
+    addrinfo hints{};
+    hints.ai_flags = AI_NUMERICSERV;
+    hints.ai_socktype = option == "--udp" ? SOCK_DGRAM : SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (const int status = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0)
+        throw SimError("cannot resolve " + option + " \"" + host + "\": " + ::gai_strerror(status));
+    NetAddress result;
+    std::memcpy(&result.address, found->ai_addr, found->ai_addrlen);
+    result.length = found->ai_addrlen;
+    result.family = found->ai_family;
+    ::freeaddrinfo(found);
+    return result;
+}
+
+std::string describeAddress(const sockaddr* address, socklen_t length) {
+    char host[NI_MAXHOST];
+    char port[NI_MAXSERV];
+    if (::getnameinfo(address, length, host, sizeof host, port, sizeof port,
+                      NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return "?";
+    const std::string name = address->sa_family == AF_INET6 ? "[" + std::string(host) + "]" : host;
+    return name + ":" + port;
+}
+
+}  // namespace sim
