@@ -53,7 +53,9 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
     if (direction == Direction::Replace && !std::holds_alternative<FileTarget>(description))
         throw std::logic_error("only a file can be replaced");
     if (auto* serial = std::get_if<SerialSettings>(&description)) {
-        bound = std::make_unique<SerialPort>(con_, *serial, map_.pathOf(serial->port), direction,
+        SerialSettings settings = *serial;
+        settings.speed = map_.speedOf(serial->port).value_or(serial->speed);
+        bound = std::make_unique<SerialPort>(con_, settings, map_.pathOf(serial->port), direction,
                                              map_.modemLines, readWaitHook_);
     } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
         if (direction == Direction::Input)

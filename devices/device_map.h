@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace devices {
 
@@ -12,6 +14,10 @@ struct DeviceMap {
     std::string com2 = "/dev/ttyS1";
     std::string lpt1 = "/dev/lp0";
     std::string lpt2 = "/dev/lp1";
+    // The speed a serial value named after its path ("/dev/ttyUSB0@9600"),
+    // as written; empty keeps the open string's.
+    std::string com1Speed;
+    std::string com2Speed;
     // false skips the DSR wait at open and the CTS/DSR waits before writes
     // (TERNO_MODEM_LINES=ignore): receivers wired with data and ground only.
     bool modemLines = true;
@@ -22,6 +28,13 @@ struct DeviceMap {
     static DeviceMap fromEnvironment();
     // The path a port name ("COM1", "LPT2") leads to.
     const std::string& pathOf(const std::string& portName) const;
+    // The speed the environment gave a serial port, if any. Throws
+    // console::Failure for one the serial line cannot run at.
+    std::optional<int> speedOf(const std::string& portName) const;
 };
+
+// A serial device value cut into its path and the speed after its last "@"
+// ("" when none); a value naming a scheme ("tcp://...") is all path.
+std::pair<std::string, std::string> splitSpeed(const std::string& value);
 
 }  // namespace devices

@@ -55,6 +55,10 @@ tcflag_t characterSize(int dataBits) {
 
 }  // namespace
 
+bool supportedSpeed(int speed) {
+    return speedCode(speed) != B0;
+}
+
 void applyLineSettings(int fd, const SerialSettings& s, const std::string& operation) {
     termios t{};
     if (::tcgetattr(fd, &t) != 0) throw console::Failure::fromErrno(operation, errno);

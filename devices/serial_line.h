@@ -14,6 +14,9 @@ namespace devices {
 // (`operation`) when the device refuses or changes the settings.
 void applyLineSettings(int fd, const SerialSettings& settings, const std::string& operation);
 
+// Whether the line can run at `speed` baud.
+bool supportedSpeed(int speed);
+
 // The slave side of a pseudo-terminal, whose master may hold it in its own way.
 bool isPseudoTerminal(int fd);
 

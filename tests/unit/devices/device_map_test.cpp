@@ -53,4 +53,27 @@ TEST_F(DeviceMapTest, KnowsNoOtherPort) {
     EXPECT_THROW(devices::DeviceMap().pathOf("COM3"), std::invalid_argument);
 }
 
+TEST_F(DeviceMapTest, ASerialPathMayNameItsSpeed) {
+    ::setenv("TERNO_COM1", "/dev/ttyUSB0@9600", 1);
+    ::setenv("TERNO_COM2", "/dev/ttyUSB1", 1);
+    const auto map = devices::DeviceMap::fromEnvironment();
+    EXPECT_EQ(map.pathOf("COM1"), "/dev/ttyUSB0");
+    EXPECT_EQ(map.speedOf("COM1"), 9600);
+    EXPECT_EQ(map.pathOf("COM2"), "/dev/ttyUSB1");
+    EXPECT_EQ(map.speedOf("COM2"), std::nullopt);
+}
+
+TEST(SplitSpeed, SetsTheSpeedApartAndLeavesSchemesWhole) {
+    const std::pair<std::string, std::pair<std::string, std::string>> cases[] = {
+        {"/dev/ttyUSB0@38400", {"/dev/ttyUSB0", "38400"}},
+        {"/dev/ttyS0", {"/dev/ttyS0", ""}},
+        {"com1@abc", {"com1", "abc"}},
+        {"/dev/x@y@4800", {"/dev/x@y", "4800"}},
+        {"tcp://127.0.0.1:10110", {"tcp://127.0.0.1:10110", ""}},
+        {"gpsd://user@host:2947", {"gpsd://user@host:2947", ""}},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(devices::splitSpeed(value), expected) << value;
+}
+
 }  // namespace

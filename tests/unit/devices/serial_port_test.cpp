@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -159,6 +160,35 @@ TEST_F(SerialPortTest, AMissingDeviceFailsTheOpen) {
     EXPECT_EQ(failureOf([&] { missing.openChannel(1, MonitorCom1, Direction::Input); }),
               "open COM1: No such file or directory");
     EXPECT_FALSE(missing.isOpen(1));
+}
+
+// The speed the line runs at, as another descriptor of the slave sees it.
+speed_t lineSpeed(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios t{};
+    const bool read = fd >= 0 && ::tcgetattr(fd, &t) == 0;
+    if (fd >= 0) ::close(fd);
+    return read ? ::cfgetospeed(&t) : B0;
+}
+
+TEST_F(SerialPortTest, ASpeedAfterThePathOverridesTheOpenStrings) {
+    map.com1Speed = "9600";
+    devices::Channels fast(con, map);
+    fast.openChannel(1, MonitorCom1, Direction::Input);
+    EXPECT_EQ(lineSpeed(com1.slavePath()), B9600);
+    fast.closeChannel(1);
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    EXPECT_EQ(lineSpeed(com1.slavePath()), B4800);
+}
+
+TEST_F(SerialPortTest, AnUnsupportedSpeedFailsTheOpenAndNamesTheVariable) {
+    for (const char* speed : {"1234", "abc", "9600x"}) {
+        map.com1Speed = speed;
+        devices::Channels bad(con, map);
+        EXPECT_EQ(failureOf([&] { bad.openChannel(1, MonitorCom1, Direction::Input); }),
+                  std::string("open COM1: unsupported speed ") + speed + " in TERNO_COM1");
+        EXPECT_FALSE(bad.isOpen(1));
+    }
 }
 
 TEST_F(SerialPortTest, APortIsHeldByOneOpenAtATime) {
