@@ -1,4 +1,4 @@
-# TERNO: `make build`, `make test`, `make demo`, `make install`, `make bench`.
+# TERNO: `make build`, `make test`, `make demo`, `make demo-net`, `make install`, `make bench`.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
@@ -8,7 +8,7 @@ DEMO_SPEED ?= 1
 # How long `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build test deps format clean demo install bench
+.PHONY: all build test deps format clean demo demo-net install bench
 
 all: build
 
@@ -24,6 +24,10 @@ test: build
 
 demo: build
 	@DEMO_SPEED=$(DEMO_SPEED) scripts/demo $(BUILD_DIR)
+
+# The same voyage, read by terno over TCP from terno-sim on a loopback port.
+demo-net: build
+	@DEMO_SPEED=$(DEMO_SPEED) scripts/demo-net $(BUILD_DIR)
 
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
