@@ -15,6 +15,7 @@ namespace {
 
 // More clients than this are turned away: each holds a line buffer.
 constexpr std::size_t MostClients = 16;
+constexpr int ReadsPerTurn = 16;
 
 }  // namespace
 
@@ -67,11 +68,16 @@ std::vector<std::string> TcpFeed::receive() {
     std::vector<std::string> lines;
     char buffer[4096];
     for (auto client = clients_.begin(); client != clients_.end();) {
-        ssize_t n;
-        while ((n = ::recv(client->socket.get(), buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+        // A few reads each: a client that never stops writing cannot keep
+        // the sim from sending, nor pile up lines.
+        ssize_t n = -1;
+        for (int reads = 0; reads < ReadsPerTurn && (n = ::recv(client->socket.get(), buffer,
+                                                                sizeof buffer, MSG_DONTWAIT)) > 0;
+             ++reads)
             for (std::string& line : client->lines.feed({buffer, static_cast<std::size_t>(n)}))
                 lines.push_back(std::move(line));
-        const bool gone = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        const bool gone =
+            n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
         client = gone ? clients_.erase(client) : std::next(client);
     }
     return lines;
