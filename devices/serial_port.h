@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "devices/open_string.h"
-#include "devices/receive_ring.h"
+#include "devices/receive_intake.h"
 #include "devices/target.h"
 
 namespace devices {
@@ -32,15 +32,7 @@ class SerialPort : public Target {
     static std::uint64_t charactersTaken();
 
   private:
-    class Source;
-
     void open(const std::string& path);
-    // Takes in whatever the driver holds, without waiting.
-    void pump();
-    void disconnect();
-    bool hungUp() const;
-    // The next character in the ring, waiting for one when it is empty.
-    int nextCharacter();
     void checkReceiveErrors();
     // Waits up to `timeoutMs` for every line in `lines` (TIOCM_* bits).
     void awaitLines(int lines, int timeoutMs, const std::string& operation);
@@ -50,17 +42,12 @@ class SerialPort : public Target {
 
     console::Console& con_;
     SerialSettings settings_;
-    console::EventSource event_;
     bool modemLines_;
     const std::function<void()>& readWaitHook_;
     int fd_ = -1;
     bool exclusive_ = false;
-    int watchId_ = 0;
-    bool probeSet_ = false;
-    ReceiveRing ring_;
-    bool overflowed_ = false;
+    ReceiveIntake intake_;
     std::optional<long> lineErrors_;
-    bool disconnected_ = false;
     bool written_ = false;
 };
 
