@@ -11,8 +11,10 @@
 #include "console/flow/failure.h"
 #include "devices/disk_file.h"
 #include "devices/file_names.h"
+#include "devices/network_port.h"
 #include "devices/open_string.h"
 #include "devices/printer_port.h"
+#include "devices/receiver_address.h"
 #include "devices/serial_port.h"
 #include "devices/target.h"
 
@@ -53,8 +55,19 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
     if (direction == Direction::Replace && !std::holds_alternative<FileTarget>(description))
         throw std::logic_error("only a file can be replaced");
     if (auto* serial = std::get_if<SerialSettings>(&description)) {
-        bound = std::make_unique<SerialPort>(con_, *serial, map_.pathOf(serial->port), direction,
-                                             map_.modemLines, readWaitHook_);
+        const std::string& value = map_.pathOf(serial->port);
+        if (const auto address = parseReceiverAddress(value, "open " + serial->port)) {
+            try {
+                bound = std::make_unique<NetworkPort>(con_, *serial, *address, direction,
+                                                      readWaitHook_);
+            } catch (const console::Failure& failure) {
+                // The screens name the receiver by the value that leads to it.
+                throw failure.about(value);
+            }
+        } else {
+            bound = std::make_unique<SerialPort>(con_, *serial, value, direction, map_.modemLines,
+                                                 readWaitHook_);
+        }
     } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
         if (direction == Direction::Input)
             throw console::Failure("open " + printer->port, "a printer is output only");

@@ -16,7 +16,7 @@ struct Parser {
     const std::string& operation;
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw console::Failure(operation, std::string(value) + ": " + what);
+        throw console::Failure(operation, what).about(std::string(value));
     }
 
     std::string port(std::string_view text) const {

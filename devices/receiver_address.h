@@ -31,7 +31,7 @@ struct ReceiverAddress {
 inline constexpr std::string_view GpsdPort = "2947";
 
 // Nothing when `value` is a device path. Throws console::Failure
-// (`operation`, what is wrong) on a value that has a scheme and is no
+// (`operation`, what is wrong, about the value) on a value that has a scheme and is no
 // address TERNO takes.
 std::optional<ReceiverAddress> parseReceiverAddress(std::string_view value,
                                                     const std::string& operation);

@@ -54,23 +54,22 @@ struct Refused {
 };
 
 const Refused Malformed[] = {
-    {"http://plotter:80",
-     "http://plotter:80: not a device path or a tcp://, udp:// or gpsd:// address"},
-    {"tcp://plotter", "tcp://plotter: no port"},
-    {"tcp://:10110", "tcp://:10110: no host"},
-    {"tcp://plotter:0", "tcp://plotter:0: port \"0\" is not a number from 1 to 65535"},
-    {"tcp://plotter:65536", "tcp://plotter:65536: port \"65536\" is not a number from 1 to 65535"},
-    {"tcp://plotter:10x", "tcp://plotter:10x: port \"10x\" is not a number from 1 to 65535"},
-    {"tcp://plotter:", "tcp://plotter:: port \"\" is not a number from 1 to 65535"},
-    {"tcp://[::1:10110", "tcp://[::1:10110: \"[\" without \"]\""},
-    {"tcp://[::1]10110", "tcp://[::1]10110: \":PORT\" must follow \"]\""},
-    {"tcp://[]:1", "tcp://[]:1: empty IPv6 address in brackets"},
-    {"tcp://a/b:1", "tcp://a/b:1: bad host \"a/b\""},
-    {"udp://", "udp://: no port"},
-    {"udp://:10110@:1", "udp://:10110@:1: no host"},
-    {"udp://:10110@host", "udp://:10110@host: no port"},
-    {"gpsd://", "gpsd://: no host"},
-    {"gpsd://host:99999", "gpsd://host:99999: port \"99999\" is not a number from 1 to 65535"},
+    {"http://plotter:80", "not a device path or a tcp://, udp:// or gpsd:// address"},
+    {"tcp://plotter", "no port"},
+    {"tcp://:10110", "no host"},
+    {"tcp://plotter:0", "port \"0\" is not a number from 1 to 65535"},
+    {"tcp://plotter:65536", "port \"65536\" is not a number from 1 to 65535"},
+    {"tcp://plotter:10x", "port \"10x\" is not a number from 1 to 65535"},
+    {"tcp://plotter:", "port \"\" is not a number from 1 to 65535"},
+    {"tcp://[::1:10110", "\"[\" without \"]\""},
+    {"tcp://[::1]10110", "\":PORT\" must follow \"]\""},
+    {"tcp://[]:1", "empty IPv6 address in brackets"},
+    {"tcp://a/b:1", "bad host \"a/b\""},
+    {"udp://", "no port"},
+    {"udp://:10110@:1", "no host"},
+    {"udp://:10110@host", "no port"},
+    {"gpsd://", "no host"},
+    {"gpsd://host:99999", "port \"99999\" is not a number from 1 to 65535"},
 };
 
 TEST(ReceiverAddressTest, RefusesWhatIsNoAddressWithTheReason) {
@@ -81,6 +80,7 @@ TEST(ReceiverAddressTest, RefusesWhatIsNoAddressWithTheReason) {
             ADD_FAILURE() << "taken";
         } catch (const console::Failure& failure) {
             EXPECT_EQ(failure.operation(), "open COM2");
+            EXPECT_EQ(failure.subject(), value);
             EXPECT_EQ(failure.reason(), reason);
         }
     }
