@@ -15,6 +15,7 @@
 #include "devices/open_string.h"
 #include "devices/printer_port.h"
 #include "devices/receiver_address.h"
+#include "devices/recording.h"
 #include "devices/serial_port.h"
 #include "devices/target.h"
 
@@ -56,17 +57,22 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
         throw std::logic_error("only a file can be replaced");
     if (auto* serial = std::get_if<SerialSettings>(&description)) {
         const std::string& value = map_.pathOf(serial->port);
-        if (const auto address = parseReceiverAddress(value, "open " + serial->port)) {
+        const std::string operation = "open " + serial->port;
+        const auto address = parseReceiverAddress(value, operation);
+        // Only what a port reads for the monitor is recorded.
+        Recording recording =
+            Recording::open(direction == Direction::Input ? map_.record : "", operation);
+        if (address) {
             try {
                 bound = std::make_unique<NetworkPort>(con_, *serial, *address, direction,
-                                                      readWaitHook_);
+                                                      readWaitHook_, std::move(recording));
             } catch (const console::Failure& failure) {
                 // The screens name the receiver by the value that leads to it.
                 throw failure.about(value);
             }
         } else {
             bound = std::make_unique<SerialPort>(con_, *serial, value, direction, map_.modemLines,
-                                                 readWaitHook_);
+                                                 readWaitHook_, std::move(recording));
         }
     } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
         if (direction == Direction::Input)

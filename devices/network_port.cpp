@@ -41,23 +41,24 @@ std::function<bool(unsigned char)> sentencesOnly() {
 
 NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
                          const ReceiverAddress& address, Direction direction,
-                         const std::function<void()>& readWaitHook)
+                         const std::function<void()>& readWaitHook, Recording recording)
     : Target(settings.port, direction),
       con_(con),
       address_(address),
       readWaitHook_(readWaitHook),
       intake_(con, settings.port, settings.receiveBufferSize) {
     if (address_.kind == NetworkKind::Gpsd) intake_.setFilter(sentencesOnly());
-    open();
+    open(std::move(recording));
 }
 
-void NetworkPort::open() {
+void NetworkPort::open(Recording recording) {
     if (address_.kind == NetworkKind::Udp)
         bindDatagrams();
     else
         connectStream();
     if (address_.kind == NetworkKind::Gpsd) writeStream(GpsdWatch, "open " + name());
-    intake_.start(fd_.get(), [this] { return direction() == Direction::Input; });
+    intake_.start(
+        fd_.get(), [this] { return direction() == Direction::Input; }, std::move(recording));
 }
 
 void NetworkPort::connectStream() {

@@ -20,10 +20,11 @@ class NetworkPort : public Target {
   public:
     // The open string's line settings do not apply; its receive buffer does.
     // `readWaitHook` runs at every turn while a read, a lookup or a connect
-    // waits; it may throw to abandon it.
+    // waits; it may throw to abandon it. What the port takes in goes to
+    // `recording` too.
     NetworkPort(console::Console& con, const SerialSettings& settings,
                 const ReceiverAddress& address, Direction direction,
-                const std::function<void()>& readWaitHook);
+                const std::function<void()>& readWaitHook, Recording recording = {});
 
     std::string readField() override;
     void write(std::string_view bytes) override;
@@ -31,7 +32,7 @@ class NetworkPort : public Target {
     void close() override;
 
   private:
-    void open();
+    void open(Recording recording);
     void connectStream();
     void bindDatagrams();
     // Waits with keys live until `fd` is ready for `events` (poll(2) bits).

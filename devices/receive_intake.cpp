@@ -11,6 +11,7 @@
 #include "console/flow/failure.h"
 #include "devices/field_reader.h"
 #include "devices/serial_line.h"
+#include "devices/write_all.h"
 
 namespace devices {
 
@@ -50,12 +51,14 @@ class ReceiveIntake::Source : public ByteSource {
 
 ReceiveIntake::ReceiveIntake(console::Console& con, const std::string& port, std::size_t capacity)
     : con_(con),
+      port_(port),
       event_(port == "COM2" ? console::EventSource::SerialData2
                             : console::EventSource::SerialData1),
       ring_(capacity) {}
 
-void ReceiveIntake::start(int fd, std::function<bool()> reads) {
+void ReceiveIntake::start(int fd, std::function<bool()> reads, Recording recording) {
     fd_ = fd;
+    recording_ = std::move(recording);
     watchId_ = con_.addWatch(
         fd_, [this] { pump(); },
         [this, reads = std::move(reads)] { return reads() && !ring_.empty(); });
@@ -84,8 +87,13 @@ void ReceiveIntake::pump() {
     for (int reads = 0; reads < PumpReads; ++reads) {
         const ssize_t n = ::read(fd_, buffer, sizeof buffer);
         if (n > 0) {
-            for (ssize_t i = 0; i < n; ++i)
-                if ((!keep_ || keep_(buffer[i])) && !ring_.push(buffer[i])) overflowed_ = true;
+            std::size_t kept = 0;
+            for (ssize_t i = 0; i < n; ++i) {
+                if (keep_ && !keep_(buffer[i])) continue;
+                buffer[kept++] = buffer[i];
+                if (!ring_.push(buffer[i])) overflowed_ = true;
+            }
+            if (recording_.fd.valid()) record(buffer, kept);
             took = true;
             // A short read has emptied the driver: asking again would only
             // cost a failing read.
@@ -106,6 +114,18 @@ void ReceiveIntake::pump() {
     if (took) {
         con_.events().noteOccurrence(event_);
         con_.noteActivity();
+    }
+}
+
+// The console calls the pump from its poll: a recording that fails is
+// reported by the next read and goes no further.
+void ReceiveIntake::record(const unsigned char* bytes, std::size_t count) noexcept {
+    try {
+        writeAll(recording_.fd.get(), {reinterpret_cast<const char*>(bytes), count},
+                 "record " + port_);
+    } catch (const console::Failure& failure) {
+        recordingFailed_ = failure.about(recording_.path);
+        recording_.fd.close();
     }
 }
 
@@ -147,6 +167,11 @@ int ReceiveIntake::nextCharacter(const std::string& name,
 
 std::string ReceiveIntake::readField(const std::string& name,
                                      const std::function<void()>& readWaitHook) {
+    if (recordingFailed_) {
+        const console::Failure failure = *recordingFailed_;
+        recordingFailed_.reset();
+        throw failure;
+    }
     Source source(*this, name, readWaitHook);
     return devices::readField(source, FieldRules::Serial);
 }

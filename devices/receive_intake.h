@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "devices/receive_ring.h"
+#include "devices/recording.h"
 
 namespace devices {
 
@@ -21,8 +23,9 @@ class ReceiveIntake {
     ReceiveIntake(const ReceiveIntake&) = delete;
     ReceiveIntake& operator=(const ReceiveIntake&) = delete;
 
-    // Watches `fd`; what the ring holds counts as waiting while `reads` says so.
-    void start(int fd, std::function<bool()> reads);
+    // Watches `fd`; what the ring holds counts as waiting while `reads` says
+    // so. Every byte the ring takes is appended to `recording` when it is open.
+    void start(int fd, std::function<bool()> reads, Recording recording = {});
     // Lets go of the descriptor's watch; safe at any stage and more than once.
     void stop() noexcept;
     // Bytes that pass are kept; the others are dropped before the ring.
@@ -32,7 +35,8 @@ class ReceiveIntake {
     void disconnect();
 
     // The next comma field, waiting up to the silence limit for characters
-    // while `readWaitHook` runs at every turn; "read PORT" failures.
+    // while `readWaitHook` runs at every turn; "read PORT" failures, and
+    // once a recording that could not be written.
     std::string readField(const std::string& name, const std::function<void()>& readWaitHook);
     // A ring that refused characters since the last read is a failure once.
     void checkOverflow(const std::string& name);
@@ -46,13 +50,17 @@ class ReceiveIntake {
 
     // Takes in whatever the descriptor holds, without waiting.
     void pump();
+    void record(const unsigned char* bytes, std::size_t count) noexcept;
     bool hungUp() const;
     int nextCharacter(const std::string& name, const std::function<void()>& readWaitHook);
 
     console::Console& con_;
+    std::string port_;
     console::EventSource event_;
     ReceiveRing ring_;
     std::function<bool(unsigned char)> keep_;
+    Recording recording_;
+    std::optional<console::Failure> recordingFailed_;
     int fd_ = -1;
     int watchId_ = 0;
     bool probeSet_ = false;

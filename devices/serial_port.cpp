@@ -82,7 +82,7 @@ bool isOwnTerminal(int fd) {
 
 SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
                        const std::string& path, Direction direction, bool modemLines,
-                       const std::function<void()>& readWaitHook)
+                       const std::function<void()>& readWaitHook, Recording recording)
     : Target(settings.port, direction),
       con_(con),
       settings_(settings),
@@ -90,7 +90,7 @@ SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
       readWaitHook_(readWaitHook),
       intake_(con, settings.port, settings.receiveBufferSize) {
     try {
-        open(path);
+        open(path, std::move(recording));
     } catch (const console::Failure& failure) {
         release();
         // Whatever stopped the open, the screens name the device it was.
@@ -105,7 +105,7 @@ SerialPort::~SerialPort() {
     release();
 }
 
-void SerialPort::open(const std::string& path) {
+void SerialPort::open(const std::string& path, Recording recording) {
     const std::string operation = "open " + name();
     do fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     while (fd_ < 0 && errno == EINTR);
@@ -149,7 +149,8 @@ void SerialPort::open(const std::string& path) {
 
     // Characters of a port that is read count as waiting until they are;
     // a port opened to write never reads what its receiver says.
-    intake_.start(fd_, [this] { return direction() == Direction::Input; });
+    intake_.start(
+        fd_, [this] { return direction() == Direction::Input; }, std::move(recording));
 }
 
 void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operation) {

@@ -17,8 +17,10 @@ class SerialPort : public Target {
   public:
     // `readWaitHook` runs at every turn while a read waits; it may throw to
     // abandon the read. `modemLines` false skips every DSR, CTS and CD wait.
+    // What the port takes in goes to `recording` too.
     SerialPort(console::Console& con, const SerialSettings& settings, const std::string& path,
-               Direction direction, bool modemLines, const std::function<void()>& readWaitHook);
+               Direction direction, bool modemLines, const std::function<void()>& readWaitHook,
+               Recording recording = {});
     ~SerialPort() override;
 
     std::string readField() override;
@@ -32,7 +34,7 @@ class SerialPort : public Target {
     static std::uint64_t charactersTaken();
 
   private:
-    void open(const std::string& path);
+    void open(const std::string& path, Recording recording);
     void checkReceiveErrors();
     // Waits up to `timeoutMs` for every line in `lines` (TIOCM_* bits).
     void awaitLines(int lines, int timeoutMs, const std::string& operation);
