@@ -117,8 +117,7 @@ void NetworkPort::awaitReady(int events, int timeoutMs, const std::string& opera
         if (Clock::now() >= deadline)
             throw console::Failure(
                 operation, "no answer within " + std::to_string(timeoutMs / 1000) + " seconds");
-        if (readWaitHook_) readWaitHook_();
-        con_.waitForInput(WaitSlice);
+        networkWaitTurn(con_, readWaitHook_, operation, WaitSlice);
     }
 }
 

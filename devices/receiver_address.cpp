@@ -9,7 +9,8 @@ namespace devices {
 
 namespace {
 
-constexpr std::string_view Kinds = "a device path or a tcp://, udp:// or gpsd:// address";
+// Short enough for the open screen to show some of the value beside it.
+constexpr std::string_view Kinds = "not a path or network address";
 
 struct Parser {
     std::string_view value;
@@ -82,7 +83,7 @@ std::optional<ReceiverAddress> parseReceiverAddress(std::string_view value,
         if (at != std::string_view::npos)
             address.uploadTo = parser.endpoint(rest.substr(at + 1), {}, true);
     } else {
-        parser.fail("not " + std::string(Kinds));
+        parser.fail(std::string(Kinds));
     }
     return address;
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "console/flow/failure.h"
+#include "console/terminal/key.h"
 
 namespace devices {
 
@@ -52,6 +53,15 @@ int lookUp(const Endpoint& endpoint, const addrinfo& hints, std::vector<SocketAd
 
 }  // namespace
 
+void networkWaitTurn(console::Console& con, const std::function<void()>& waitHook,
+                     const std::string& operation, std::chrono::milliseconds slice) {
+    if (waitHook)
+        waitHook();
+    else if (con.readKey() == console::keys::Esc)
+        throw console::Failure(operation, "given up at Esc");
+    con.waitForInput(slice);
+}
+
 std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoint, int type,
                                    const std::string& operation,
                                    const std::function<void()>& waitHook) {
@@ -79,8 +89,7 @@ std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoi
                 return std::move(lookup->addresses);
             }
         }
-        if (waitHook) waitHook();
-        con.waitForInput(LookupSlice);
+        networkWaitTurn(con, waitHook, operation, LookupSlice);
     }
 }
 

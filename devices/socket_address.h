@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,9 +22,15 @@ struct SocketAddress {
     const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&storage); }
 };
 
+// One turn of a wait for the network: `waitHook` runs, or without one Esc
+// abandons the wait with a console::Failure (`operation`); then the screen
+// is shown and keys flow for up to `slice`.
+void networkWaitTurn(console::Console& con, const std::function<void()>& waitHook,
+                     const std::string& operation, std::chrono::milliseconds slice);
+
 // Every address `endpoint` stands for, for sockets of `type`; an empty host
 // is every local address (for a listener). While a name is looked up,
-// `waitHook` runs at every turn and may throw to abandon the lookup.
+// every turn is a networkWaitTurn.
 // Throws console::Failure (`operation`, the resolver's reason).
 std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoint, int type,
                                    const std::string& operation,

@@ -93,6 +93,8 @@ TEST_F(GpsdTest, TheMonitorReadsTheSentencesGpsdPassesOn) {
     ASSERT_GT(gpsd, 0);
     map.com1 = "gpsd://127.0.0.1:" + std::to_string(port);
     devices::Channels channels(con, map);
+    // The keys are the test's: a wait only turns.
+    channels.setReadWaitHook([] {});
     // gpsd takes a moment to listen: until it does, the open is refused.
     for (int tries = 0;; ++tries) {
         try {

@@ -74,10 +74,14 @@ std::string receive(int fd, std::size_t count) {
     return bytes;
 }
 
+struct Abandoned {};
+
 struct NetworkPortTest : testing_support::ConsoleFixture {
     void useCom1(const std::string& value) {
         map.com1 = value;
         channels = std::make_unique<devices::Channels>(con, map);
+        // The keys are the test's: a wait only turns.
+        channels->setReadWaitHook([] {});
     }
 
     std::unique_ptr<devices::Channels> channels;
@@ -165,26 +169,42 @@ TEST_F(NetworkPortTest, AMalformedValueIsAFailureOfTheOpen) {
               "open COM1: port \"70000\" is not a number from 1 to 65535");
 }
 
-struct Abandoned {};
+// A listener that never accepts, its queue full: a further connect hangs.
+struct StalledListener {
+    StalledListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(portOf(server.get())));
+        for (auto& filler : fillers) {
+            filler = UniqueFd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            ::connect(filler.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    std::string value() const { return "tcp://127.0.0.1:" + std::to_string(portOf(server.get())); }
+
+    UniqueFd server = listener(0);
+    UniqueFd fillers[4];
+};
 
 TEST_F(NetworkPortTest, TheWaitHookLeavesAConnectThatHangs) {
-    // A listener that never accepts, its queue full: a further connect hangs.
-    const UniqueFd server = listener(0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(portOf(server.get())));
-    UniqueFd fillers[4];
-    for (auto& filler : fillers) {
-        filler = UniqueFd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        ::connect(filler.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
-    }
-    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
+    const StalledListener stalled;
+    useCom1(stalled.value());
     int turns = 0;
     channels->setReadWaitHook([&] {
         if (++turns == 20) throw Abandoned{};
     });
     EXPECT_THROW(channels->openChannel(1, MonitorCom1, Direction::Input), Abandoned);
+    EXPECT_FALSE(channels->isOpen(1));
+}
+
+TEST_F(NetworkPortTest, WithoutAWaitHookEscGivesUpAConnectThatHangs) {
+    const StalledListener stalled;
+    useCom1(stalled.value());
+    channels->setReadWaitHook(nullptr);
+    keys.idle(5).press(console::keys::Esc);
+    EXPECT_EQ(failureOf([&] { channels->openChannel(1, MonitorCom1, Direction::Input); }),
+              "open COM1: given up at Esc");
     EXPECT_FALSE(channels->isOpen(1));
 }
 

@@ -54,7 +54,7 @@ struct Refused {
 };
 
 const Refused Malformed[] = {
-    {"http://plotter:80", "not a device path or a tcp://, udp:// or gpsd:// address"},
+    {"http://plotter:80", "not a path or network address"},
     {"tcp://plotter", "no port"},
     {"tcp://:10110", "no host"},
     {"tcp://plotter:0", "port \"0\" is not a number from 1 to 65535"},

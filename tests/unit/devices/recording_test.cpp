@@ -29,6 +29,8 @@ struct RecordingTest : testing_support::ConsoleFixture {
     void useCom1(const std::string& value) {
         map.com1 = value;
         channels = std::make_unique<devices::Channels>(con, map);
+        // The keys are the test's: a wait only turns.
+        channels->setReadWaitHook([] {});
     }
 
     std::string recorded() const { return contents(map.record); }
