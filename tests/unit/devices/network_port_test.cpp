@@ -228,6 +228,25 @@ TEST_F(NetworkPortTest, DatagramsOfSeveralSentencesReadAsASerialLine) {
     channels->closeChannel(1);
 }
 
+TEST_F(NetworkPortTest, APortOnEveryAddressTakesBroadcastDatagrams) {
+    const int port = freeUdpPort();
+    useCom1("udp://:" + std::to_string(port));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const UniqueFd sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const int on = 1;
+    ::setsockopt(sender.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = inet_addr("127.255.255.255");
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    const std::string datagram = "$GPGLL,4916.45,N*1C\r\n";
+    if (::sendto(sender.get(), datagram.data(), datagram.size(), 0,
+                 reinterpret_cast<sockaddr*>(&to), sizeof to) < 0)
+        GTEST_SKIP() << "this host sends no broadcast on loopback";
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    channels->closeChannel(1);
+}
+
 TEST_F(NetworkPortTest, AListenOnlyPortRefusesAnUpload) {
     useCom1("udp://127.0.0.1:" + std::to_string(freeUdpPort()));
     channels->openChannel(1, UploadCom1, Direction::Output);
