@@ -4,7 +4,10 @@
 #     file SENTENCES (read afresh each time) every 0.2 s, each time in two
 #     segments split mid-sentence; while the file DROP (SENTENCES.drop)
 #     exists it sends only the first segment, removes DROP and closes.
-#     Whatever a client sends is appended to SENTENCES.received.
+#     While the file DOWN (SENTENCES.down) exists it closes the client and
+#     stops listening for a second, then listens on the same port again
+#     and removes DOWN. Whatever a client sends is appended to
+#     SENTENCES.received.
 #   stall: a TCP listener that never accepts, its queue filled, so that a
 #     further connect hangs.
 # Usage: net_peer.py PORT_FILE MODE [SENTENCES]
@@ -15,9 +18,17 @@ import sys
 import time
 
 port_file, mode = sys.argv[1], sys.argv[2]
-server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-server.bind(("127.0.0.1", 0))
-server.listen(0 if mode == "stall" else 4)
+
+
+def listen(port):
+    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    s.bind(("127.0.0.1", port))
+    s.listen(0 if mode == "stall" else 4)
+    return s
+
+
+server = listen(0)
 held = []
 if mode == "stall":
     for _ in range(4):
@@ -39,10 +50,23 @@ if mode == "stall":
 
 sentences = sys.argv[3]
 drop = sentences + ".drop"
+down = sentences + ".down"
 received = sentences + ".received"
 client = None
 while time.time() < deadline:
+    if os.path.exists(down):
+        if client is not None:
+            client.close()
+            client = None
+        port = server.getsockname()[1]
+        server.close()
+        time.sleep(1)
+        server = listen(port)
+        os.remove(down)
     if client is None:
+        ready, _, _ = select.select([server], [], [], 0.1)
+        if not ready:
+            continue
         client, _ = server.accept()
     with open(sentences, "rb") as f:
         data = f.read()

@@ -1,7 +1,7 @@
 # COM1 leading to receivers on the network, on a real terminal: a TCP peer
 # whose sentences come split across segments, a connection that drops
-# mid-sentence and comes back, values that lead nowhere, and Esc out of a
-# connect that hangs.
+# mid-sentence and comes back, a receiver away for a while, values that
+# lead nowhere, and Esc out of a connect that hangs.
 source "$(dirname "$0")/lib.sh"
 
 PEERS=""
@@ -34,6 +34,13 @@ touch "$SENTENCES.drop"
 wait_until [ ! -e "$SENTENCES.drop" ]
 wait_for_at 8 53 "  50°10.20'N"
 wait_for_at 9 53 " 004°12.30'E"
+
+# The receiver goes away for a second: the monitor keeps trying, Esc stays
+# live, and the sentence after it comes back is shown.
+touch "$SENTENCES.down"
+wait_until [ ! -e "$SENTENCES.down" ]
+printf '$GPGLL,4916.45,N,12311.12,W*71\r\n' >"$SENTENCES"
+wait_for_at 8 53 "  49°16.45'N"
 send Escape
 wait_for_at 9 35 " Monitor GPS "
 send Escape
