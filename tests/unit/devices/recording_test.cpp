@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -94,6 +95,28 @@ TEST_F(RecordingTest, ARecordingThatCannotBeOpenedFailsTheOpen) {
         EXPECT_EQ(failure.subject(), map.record);
     }
     EXPECT_FALSE(channels->isOpen(1));
+}
+
+TEST_F(RecordingTest, ARecordingThatCannotBeWrittenIsReportedByTheNextRead) {
+    testing_support::PseudoTerminal com1;
+    map.record = "/dev/full";
+    useCom1(com1.slavePath());
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const std::string sentence = "$GPGLL,4916.45,N*1C\r\n";
+    ASSERT_EQ(::write(com1.master(), sentence.data(), sentence.size()),
+              static_cast<ssize_t>(sentence.size()));
+    for (int i = 0; i < 5; ++i) con.waitForInput(std::chrono::milliseconds(20));
+    try {
+        channels->readField(1);
+        ADD_FAILURE() << "read";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.operation(), "record COM1");
+        EXPECT_EQ(failure.reason(), "No space left on device");
+        EXPECT_EQ(failure.subject(), "/dev/full");
+    }
+    // Reported once: the port reads on without the recording.
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    channels->closeChannel(1);
 }
 
 }  // namespace
