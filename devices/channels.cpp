@@ -11,8 +11,11 @@
 #include "console/flow/failure.h"
 #include "devices/disk_file.h"
 #include "devices/file_names.h"
+#include "devices/network_port.h"
 #include "devices/open_string.h"
 #include "devices/printer_port.h"
+#include "devices/receiver_address.h"
+#include "devices/recording.h"
 #include "devices/serial_port.h"
 #include "devices/target.h"
 
@@ -53,10 +56,26 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
     if (direction == Direction::Replace && !std::holds_alternative<FileTarget>(description))
         throw std::logic_error("only a file can be replaced");
     if (auto* serial = std::get_if<SerialSettings>(&description)) {
-        SerialSettings settings = *serial;
-        settings.speed = map_.speedOf(serial->port).value_or(serial->speed);
-        bound = std::make_unique<SerialPort>(con_, settings, map_.pathOf(serial->port), direction,
-                                             map_.modemLines, readWaitHook_);
+        const std::string& value = map_.pathOf(serial->port);
+        const std::string operation = "open " + serial->port;
+        const auto address = parseReceiverAddress(value, operation);
+        // Only what a port reads for the monitor is recorded.
+        Recording recording =
+            Recording::open(direction == Direction::Input ? map_.record : "", operation);
+        if (address) {
+            try {
+                bound = std::make_unique<NetworkPort>(con_, *serial, *address, direction,
+                                                      readWaitHook_, std::move(recording));
+            } catch (const console::Failure& failure) {
+                // The screens name the receiver by the value that leads to it.
+                throw failure.about(value);
+            }
+        } else {
+            SerialSettings settings = *serial;
+            settings.speed = map_.speedOf(serial->port).value_or(serial->speed);
+            bound = std::make_unique<SerialPort>(con_, settings, value, direction, map_.modemLines,
+                                                 readWaitHook_, std::move(recording));
+        }
     } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
         if (direction == Direction::Input)
             throw console::Failure("open " + printer->port, "a printer is output only");

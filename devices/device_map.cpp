@@ -38,6 +38,7 @@ DeviceMap DeviceMap::fromEnvironment() {
     takeSerial("TERNO_COM2", map.com2, map.com2Speed);
     take("TERNO_LPT1", map.lpt1);
     take("TERNO_LPT2", map.lpt2);
+    take("TERNO_RECORD", map.record);
     std::string modem;
     take("TERNO_MODEM_LINES", modem);
     map.modemLines = modem != "ignore";

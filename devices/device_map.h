@@ -21,10 +21,13 @@ struct DeviceMap {
     // false skips the DSR wait at open and the CTS/DSR waits before writes
     // (TERNO_MODEM_LINES=ignore): receivers wired with data and ground only.
     bool modemLines = true;
+    // TERNO_RECORD: the file what the ports read is appended to; empty
+    // records nothing.
+    std::string record;
     // The directory of the library, scratch and capture files.
     std::filesystem::path directory = ".";
 
-    // TERNO_COM1, TERNO_COM2, TERNO_LPT1, TERNO_LPT2, TERNO_MODEM_LINES.
+    // TERNO_COM1, TERNO_COM2, TERNO_LPT1, TERNO_LPT2, TERNO_MODEM_LINES, TERNO_RECORD.
     static DeviceMap fromEnvironment();
     // The path a port name ("COM1", "LPT2") leads to.
     const std::string& pathOf(const std::string& portName) const;

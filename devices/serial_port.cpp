@@ -18,7 +18,6 @@
 #include "console/flow/failure.h"
 #include "console/flow/interrupt.h"
 #include "devices/access_advice.h"
-#include "devices/field_reader.h"
 #include "devices/serial_line.h"
 
 namespace devices {
@@ -28,15 +27,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A receiver that falls silent must never trap the user in a read.
-constexpr auto SilenceLimit = std::chrono::seconds(5);
 constexpr auto WriteStallLimit = std::chrono::seconds(5);
-// How long one turn of a waiting read or a modem-line wait sleeps at most.
-constexpr auto ReadSlice = milliseconds(100);
+// How long one turn of a modem-line wait sleeps at most.
 constexpr auto LineSlice = milliseconds(10);
 constexpr int WriteSliceMs = 100;
-// Reads per pump: enough to empty the driver, bounded against a flood.
-constexpr int PumpReads = 16;
 // After the driver's queue is empty the UART's own FIFO still sends.
 constexpr auto CloseMargin = milliseconds(500);
 constexpr auto ClosePause = milliseconds(50);
@@ -56,8 +50,6 @@ const char* lineName(int line) {
 milliseconds until(Clock::time_point deadline) {
     return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
 }
-
-std::uint64_t taken = 0;
 
 // The terminal behind `fd` by its real device: /dev/tty names whichever
 // terminal controls the process, and its own number says nothing of which.
@@ -88,33 +80,17 @@ bool isOwnTerminal(int fd) {
 
 }  // namespace
 
-class SerialPort::Source : public ByteSource {
-  public:
-    explicit Source(SerialPort& port) : port_(port) {}
-    int peek() override { return port_.nextCharacter(); }
-    void take() override {
-        port_.ring_.pop();
-        ++taken;
-    }
-    std::string readOperation() const override { return "read " + port_.name(); }
-
-  private:
-    SerialPort& port_;
-};
-
 SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
                        const std::string& path, Direction direction, bool modemLines,
-                       const std::function<void()>& readWaitHook)
+                       const std::function<void()>& readWaitHook, Recording recording)
     : Target(settings.port, direction),
       con_(con),
       settings_(settings),
-      event_(settings.port == "COM2" ? console::EventSource::SerialData2
-                                     : console::EventSource::SerialData1),
       modemLines_(modemLines),
       readWaitHook_(readWaitHook),
-      ring_(settings.receiveBufferSize) {
+      intake_(con, settings.port, settings.receiveBufferSize) {
     try {
-        open(path);
+        open(path, std::move(recording));
     } catch (const console::Failure& failure) {
         release();
         // Whatever stopped the open, the screens name the device it was.
@@ -129,7 +105,7 @@ SerialPort::~SerialPort() {
     release();
 }
 
-void SerialPort::open(const std::string& path) {
+void SerialPort::open(const std::string& path, Recording recording) {
     const std::string operation = "open " + name();
     do fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     while (fd_ < 0 && errno == EINTR);
@@ -173,12 +149,8 @@ void SerialPort::open(const std::string& path) {
 
     // Characters of a port that is read count as waiting until they are;
     // a port opened to write never reads what its receiver says.
-    watchId_ = con_.addWatch(
-        fd_, [this] { pump(); },
-        [this] { return this->direction() == Direction::Input && !ring_.empty(); });
-    con_.events().setBacklogProbe(
-        event_, [this] { return !ring_.empty() || (!disconnected_ && pendingInput(fd_) > 0); });
-    probeSet_ = true;
+    intake_.start(
+        fd_, [this] { return direction() == Direction::Input; }, std::move(recording));
 }
 
 void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operation) {
@@ -205,57 +177,12 @@ void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operati
 }
 
 std::uint64_t SerialPort::charactersTaken() {
-    return taken;
-}
-
-void SerialPort::pump() {
-    if (fd_ < 0 || disconnected_) return;
-    unsigned char buffer[4096];
-    bool took = false;
-    for (int reads = 0; reads < PumpReads; ++reads) {
-        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-        if (n > 0) {
-            for (ssize_t i = 0; i < n; ++i)
-                if (!ring_.push(buffer[i])) overflowed_ = true;
-            took = true;
-            // A short read has emptied the driver: asking again would only
-            // cost a failing read.
-            if (static_cast<std::size_t>(n) < sizeof buffer) break;
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // Woken with nothing to read: a hang-up would wake every poll.
-            if (!took && hungUp()) disconnect();
-            break;
-        }
-        // End of file on a terminal is a hang-up; EIO and ENXIO are a
-        // device that went away.
-        disconnect();
-        break;
-    }
-    if (took) {
-        con_.events().noteOccurrence(event_);
-        con_.noteActivity();
-    }
-}
-
-bool SerialPort::hungUp() const {
-    pollfd p{fd_, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
-}
-
-void SerialPort::disconnect() {
-    disconnected_ = true;
-    if (watchId_ != 0) con_.removeWatch(std::exchange(watchId_, 0));
+    return ReceiveIntake::charactersTaken();
 }
 
 void SerialPort::checkReceiveErrors() {
-    if (overflowed_) {
-        overflowed_ = false;
-        throw console::Failure("read " + name(), "receive buffer overflow");
-    }
-    if (lineErrors_ && !disconnected_) {
+    intake_.checkOverflow(name());
+    if (lineErrors_ && !intake_.disconnected()) {
         const auto now = lineErrorCount(fd_);
         if (now && *now != *lineErrors_) {
             lineErrors_ = now;
@@ -264,34 +191,14 @@ void SerialPort::checkReceiveErrors() {
     }
 }
 
-// What the driver holds is taken in when the console looks at the port, as
-// every wait does, so a sentence costs no system call per field and an
-// empty ring none of its own.
-int SerialPort::nextCharacter() {
-    if (!ring_.empty()) return ring_.front();
-    const auto deadline = Clock::now() + SilenceLimit;
-    for (;;) {
-        if (!ring_.empty()) return ring_.front();
-        if (disconnected_) throw console::Failure("read " + name(), "device disconnected");
-        const auto left = until(deadline);
-        if (left.count() <= 0)
-            throw console::Failure("read " + name(), "no characters for 5 seconds");
-        if (readWaitHook_) readWaitHook_();
-        // The hook's key read may have taken characters in already.
-        if (!ring_.empty()) return ring_.front();
-        con_.waitForInput(std::min(left, milliseconds(ReadSlice)));
-    }
-}
-
 std::string SerialPort::readField() {
     checkReceiveErrors();
-    Source source(*this);
-    return devices::readField(source, FieldRules::Serial);
+    return intake_.readField(name(), readWaitHook_);
 }
 
 void SerialPort::write(std::string_view bytes) {
     const std::string operation = "write " + name();
-    if (disconnected_) throw console::Failure(operation, "device disconnected");
+    if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
     if (modemLines_) {
         awaitLines(settings_.ctsTimeoutMs > 0 ? TIOCM_CTS : 0, settings_.ctsTimeoutMs, operation);
         awaitLines(settings_.dsrTimeoutMs > 0 ? TIOCM_DSR : 0, settings_.dsrTimeoutMs, operation);
@@ -316,7 +223,7 @@ void SerialPort::write(std::string_view bytes) {
             continue;
         }
         if (n < 0 && (errno == EIO || errno == ENXIO || errno == ENODEV)) {
-            disconnect();
+            intake_.disconnect();
             throw console::Failure(operation, "device disconnected");
         }
         throw console::Failure::fromErrno(operation, n < 0 ? errno : EIO);
@@ -340,16 +247,12 @@ void SerialPort::drainOutput() {
 }
 
 void SerialPort::close() {
-    if (written_ && !disconnected_) drainOutput();
+    if (written_ && !intake_.disconnected()) drainOutput();
     release();
 }
 
 void SerialPort::release() noexcept {
-    if (watchId_ != 0) con_.removeWatch(std::exchange(watchId_, 0));
-    if (probeSet_) {
-        con_.events().setBacklogProbe(event_, nullptr);
-        probeSet_ = false;
-    }
+    intake_.stop();
     if (fd_ < 0) return;
     // What is still queued would hold close(2) for the driver's closing
     // wait (30 s on a UART): an abandoned port drops it.

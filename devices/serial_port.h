@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "devices/open_string.h"
-#include "devices/receive_ring.h"
+#include "devices/receive_intake.h"
 #include "devices/target.h"
 
 namespace devices {
@@ -17,8 +17,10 @@ class SerialPort : public Target {
   public:
     // `readWaitHook` runs at every turn while a read waits; it may throw to
     // abandon the read. `modemLines` false skips every DSR, CTS and CD wait.
+    // What the port takes in goes to `recording` too.
     SerialPort(console::Console& con, const SerialSettings& settings, const std::string& path,
-               Direction direction, bool modemLines, const std::function<void()>& readWaitHook);
+               Direction direction, bool modemLines, const std::function<void()>& readWaitHook,
+               Recording recording = {});
     ~SerialPort() override;
 
     std::string readField() override;
@@ -32,15 +34,7 @@ class SerialPort : public Target {
     static std::uint64_t charactersTaken();
 
   private:
-    class Source;
-
-    void open(const std::string& path);
-    // Takes in whatever the driver holds, without waiting.
-    void pump();
-    void disconnect();
-    bool hungUp() const;
-    // The next character in the ring, waiting for one when it is empty.
-    int nextCharacter();
+    void open(const std::string& path, Recording recording);
     void checkReceiveErrors();
     // Waits up to `timeoutMs` for every line in `lines` (TIOCM_* bits).
     void awaitLines(int lines, int timeoutMs, const std::string& operation);
@@ -50,17 +44,12 @@ class SerialPort : public Target {
 
     console::Console& con_;
     SerialSettings settings_;
-    console::EventSource event_;
     bool modemLines_;
     const std::function<void()>& readWaitHook_;
     int fd_ = -1;
     bool exclusive_ = false;
-    int watchId_ = 0;
-    bool probeSet_ = false;
-    ReceiveRing ring_;
-    bool overflowed_ = false;
+    ReceiveIntake intake_;
     std::optional<long> lineErrors_;
-    bool disconnected_ = false;
     bool written_ = false;
 };
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const Variables[] = {"TERNO_COM1", "TERNO_COM2", "TERNO_LPT1", "TERNO_LPT2",
-                                 "TERNO_MODEM_LINES"};
+const char* const Variables[] = {"TERNO_COM1", "TERNO_COM2",        "TERNO_LPT1",
+                                 "TERNO_LPT2", "TERNO_MODEM_LINES", "TERNO_RECORD"};
 
 // Each test starts from an environment without the variables.
 struct DeviceMapTest : ::testing::Test {
@@ -47,6 +47,12 @@ TEST_F(DeviceMapTest, TakesThePathsFromTheEnvironment) {
 TEST_F(DeviceMapTest, OnlyIgnoreSkipsTheModemLines) {
     ::setenv("TERNO_MODEM_LINES", "yes", 1);
     EXPECT_TRUE(devices::DeviceMap::fromEnvironment().modemLines);
+}
+
+TEST_F(DeviceMapTest, RecordsOnlyWhenTold) {
+    EXPECT_EQ(devices::DeviceMap::fromEnvironment().record, "");
+    ::setenv("TERNO_RECORD", "/tmp/session.nmea", 1);
+    EXPECT_EQ(devices::DeviceMap::fromEnvironment().record, "/tmp/session.nmea");
 }
 
 TEST_F(DeviceMapTest, KnowsNoOtherPort) {

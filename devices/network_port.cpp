@@ -1,0 +1,175 @@
+#include "devices/network_port.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <chrono>
+#include <memory>
+
+#include "console/flow/failure.h"
+#include "console/flow/interrupt.h"
+
+namespace devices {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A host that never answers is given up on, as a serial port's DSR is.
+constexpr int ConnectTimeoutMs = 10000;
+constexpr int WriteStallMs = 5000;
+constexpr auto WaitSlice = milliseconds(20);
+
+constexpr std::string_view GpsdWatch = "?WATCH={\"enable\":true,\"nmea\":true}\n";
+
+// gpsd's own JSON objects share the stream with the sentences: only lines
+// that start as a sentence does pass.
+std::function<bool(unsigned char)> sentencesOnly() {
+    auto keeping = std::make_shared<bool>(false);
+    auto atLineStart = std::make_shared<bool>(true);
+    return [keeping, atLineStart](unsigned char c) {
+        if (*atLineStart) *keeping = c == '$' || c == '!';
+        *atLineStart = c == '\n';
+        return *keeping;
+    };
+}
+
+}  // namespace
+
+NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
+                         const ReceiverAddress& address, Direction direction,
+                         const std::function<void()>& readWaitHook, Recording recording)
+    : Target(settings.port, direction),
+      con_(con),
+      address_(address),
+      readWaitHook_(readWaitHook),
+      intake_(con, settings.port, settings.receiveBufferSize) {
+    if (address_.kind == NetworkKind::Gpsd) intake_.setFilter(sentencesOnly());
+    open(std::move(recording));
+}
+
+void NetworkPort::open(Recording recording) {
+    if (address_.kind == NetworkKind::Udp)
+        bindDatagrams();
+    else
+        connectStream();
+    if (address_.kind == NetworkKind::Gpsd) writeStream(GpsdWatch, "open " + name());
+    intake_.start(
+        fd_.get(), [this] { return direction() == Direction::Input; }, std::move(recording));
+}
+
+void NetworkPort::connectStream() {
+    const std::string operation = "open " + name();
+    const auto addresses = resolve(con_, address_.endpoint, SOCK_STREAM, operation, readWaitHook_);
+    int error = ECONNREFUSED;
+    // Each address the name has, in the resolver's order, until one answers.
+    for (const auto& address : addresses) {
+        fd_ = UniqueFd(::socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (!fd_.valid()) {
+            error = errno;
+            continue;
+        }
+        if (::connect(fd_.get(), address.get(), address.length) == 0) return;
+        if (errno != EINPROGRESS) {
+            error = errno;
+            continue;
+        }
+        awaitReady(POLLOUT, ConnectTimeoutMs, operation);
+        socklen_t length = sizeof error;
+        if (::getsockopt(fd_.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+        if (error == 0) return;
+    }
+    fd_.close();
+    throw console::Failure::fromErrno(operation, error);
+}
+
+void NetworkPort::bindDatagrams() {
+    const std::string operation = "open " + name();
+    if (address_.uploadTo)
+        uploadTo_ = resolve(con_, *address_.uploadTo, SOCK_DGRAM, operation, readWaitHook_).front();
+    const auto addresses = resolve(con_, address_.endpoint, SOCK_DGRAM, operation, readWaitHook_);
+    int error = EADDRNOTAVAIL;
+    for (const auto& address : addresses) {
+        fd_ = UniqueFd(::socket(address.family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (!fd_.valid()) {
+            error = errno;
+            continue;
+        }
+        // Other listeners on the same port (a chart program) keep theirs.
+        const int on = 1;
+        ::setsockopt(fd_.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        ::setsockopt(fd_.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+        if (::bind(fd_.get(), address.get(), address.length) == 0) return;
+        error = errno;
+    }
+    fd_.close();
+    throw console::Failure::fromErrno(operation, error);
+}
+
+void NetworkPort::awaitReady(int events, int timeoutMs, const std::string& operation) {
+    const auto deadline = Clock::now() + milliseconds(timeoutMs);
+    for (;;) {
+        pollfd p{fd_.get(), static_cast<short>(events), 0};
+        if (::poll(&p, 1, 0) > 0) return;
+        if (Clock::now() >= deadline)
+            throw console::Failure(
+                operation, "no answer within " + std::to_string(timeoutMs / 1000) + " seconds");
+        networkWaitTurn(con_, readWaitHook_, operation, WaitSlice);
+    }
+}
+
+std::string NetworkPort::readField() {
+    intake_.checkOverflow(name());
+    return intake_.readField(name(), readWaitHook_);
+}
+
+void NetworkPort::write(std::string_view bytes) {
+    const std::string operation = "write " + name();
+    if (address_.kind == NetworkKind::Gpsd)
+        throw console::Failure(operation, "gpsd takes no uploads");
+    if (address_.kind == NetworkKind::Udp) {
+        if (!uploadTo_) throw console::Failure(operation, "this port only receives");
+        if (::sendto(fd_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL, uploadTo_->get(),
+                     uploadTo_->length) < 0)
+            throw console::Failure::fromErrno(operation, errno);
+        return;
+    }
+    writeStream(bytes, operation);
+}
+
+void NetworkPort::writeStream(std::string_view bytes, const std::string& operation) {
+    if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
+    auto lastProgress = Clock::now();
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(fd_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            lastProgress = Clock::now();
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (Clock::now() - lastProgress >= milliseconds(WriteStallMs))
+                throw console::Failure(operation, "output not accepted for 5 seconds");
+            pollfd p{fd_.get(), POLLOUT, 0};
+            ::poll(&p, 1, static_cast<int>(WaitSlice.count()));
+            console::checkInterrupt();
+            continue;
+        }
+        if (n < 0 && (errno == EPIPE || errno == ECONNRESET)) {
+            intake_.disconnect();
+            throw console::Failure(operation, "device disconnected");
+        }
+        throw console::Failure::fromErrno(operation, n < 0 ? errno : EIO);
+    }
+}
+
+void NetworkPort::close() {
+    intake_.stop();
+    fd_.close();
+}
+
+}  // namespace devices

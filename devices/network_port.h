@@ -1,0 +1,50 @@
+// A receiver on the network behind a COM port: a TCP stream, UDP datagrams
+// or gpsd's NMEA stream, read through the same receive ring as a serial
+// port. Connecting and name lookup keep keys live.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "console/console.h"
+#include "devices/open_string.h"
+#include "devices/receive_intake.h"
+#include "devices/receiver_address.h"
+#include "devices/socket_address.h"
+#include "devices/target.h"
+#include "devices/unique_fd.h"
+
+namespace devices {
+
+class NetworkPort : public Target {
+  public:
+    // The open string's line settings do not apply; its receive buffer does.
+    // `readWaitHook` runs at every turn while a read, a lookup or a connect
+    // waits; it may throw to abandon it. What the port takes in goes to
+    // `recording` too.
+    NetworkPort(console::Console& con, const SerialSettings& settings,
+                const ReceiverAddress& address, Direction direction,
+                const std::function<void()>& readWaitHook, Recording recording = {});
+
+    std::string readField() override;
+    void write(std::string_view bytes) override;
+    std::string_view lineEnd() const override { return "\r"; }
+    void close() override;
+
+  private:
+    void open(Recording recording);
+    void connectStream();
+    void bindDatagrams();
+    // Waits with keys live until `fd` is ready for `events` (poll(2) bits).
+    void awaitReady(int events, int timeoutMs, const std::string& operation);
+    void writeStream(std::string_view bytes, const std::string& operation);
+
+    console::Console& con_;
+    ReceiverAddress address_;
+    const std::function<void()>& readWaitHook_;
+    UniqueFd fd_;
+    std::optional<SocketAddress> uploadTo_;
+    ReceiveIntake intake_;
+};
+
+}  // namespace devices

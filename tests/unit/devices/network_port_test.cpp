@@ -1,0 +1,295 @@
+// COM ports that lead to receivers on the network, with the peers played by
+// the test on loopback.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "device_test_support.h"
+#include "devices/unique_fd.h"
+
+namespace {
+
+using device_tests::failureOf;
+using devices::Direction;
+using devices::UniqueFd;
+
+constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
+constexpr const char* UploadCom1 = "COM1:4800,N,8,1,CS250,DS250,TB2100";
+
+int portOf(int fd) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+UniqueFd loopbackSocket(int type) {
+    UniqueFd fd(::socket(AF_INET, type | SOCK_CLOEXEC, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+UniqueFd listener(int backlog = 4) {
+    UniqueFd fd = loopbackSocket(SOCK_STREAM);
+    EXPECT_EQ(::listen(fd.get(), backlog), 0);
+    return fd;
+}
+
+// A loopback UDP port nobody holds at the moment.
+int freeUdpPort() {
+    return portOf(loopbackSocket(SOCK_DGRAM).get());
+}
+
+UniqueFd acceptFrom(int listening) {
+    pollfd p{listening, POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 5000), 1);
+    return UniqueFd(::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC));
+}
+
+void sendAll(int fd, const std::string& bytes) {
+    ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(bytes.size()));
+}
+
+std::string receive(int fd, std::size_t count) {
+    std::string bytes;
+    while (bytes.size() < count) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0) break;
+        char buffer[512];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+struct Abandoned {};
+
+struct NetworkPortTest : testing_support::ConsoleFixture {
+    void useCom1(const std::string& value) {
+        map.com1 = value;
+        channels = std::make_unique<devices::Channels>(con, map);
+        // The keys are the test's: a wait only turns.
+        channels->setReadWaitHook([] {});
+    }
+
+    std::unique_ptr<devices::Channels> channels;
+};
+
+TEST_F(NetworkPortTest, ReadsSentencesSplitAcrossSegmentsAsASerialLineGivesThem) {
+    const UniqueFd server = listener();
+    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const UniqueFd peer = acceptFrom(server.get());
+    sendAll(peer.get(), "$GPGLL,4916.4");
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    sendAll(peer.get(), "5,N*1C\r\n$GPZDA,1200");
+    EXPECT_EQ(channels->readField(1), "4916.45");
+    EXPECT_EQ(channels->readField(1), "N*1C");
+    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    channels->closeChannel(1);
+}
+
+TEST_F(NetworkPortTest, ADroppedConnectionIsADisconnectedDeviceAndTheReopenReconnects) {
+    const UniqueFd server = listener();
+    useCom1("tcp://[::ffff:127.0.0.1]:" + std::to_string(portOf(server.get())));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    {
+        const UniqueFd peer = acceptFrom(server.get());
+        sendAll(peer.get(), "$GPGLL,49");
+    }
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    EXPECT_EQ(failureOf([&] {
+                  for (;;) channels->readField(1);
+              }),
+              "read COM1: device disconnected");
+    channels->closeChannel(1);
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const UniqueFd peer = acceptFrom(server.get());
+    sendAll(peer.get(), "$GPZDA,1200\r\n");
+    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    channels->closeChannel(1);
+}
+
+TEST_F(NetworkPortTest, AnUploadReachesThePeerByteForByte) {
+    const UniqueFd server = listener();
+    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
+    channels->openChannel(1, UploadCom1, Direction::Output);
+    const UniqueFd peer = acceptFrom(server.get());
+    channels->writeLine(1, "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B");
+    channels->closeChannel(1);
+    EXPECT_EQ(receive(peer.get(), 100), "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B\r");
+}
+
+TEST_F(NetworkPortTest, ARefusedConnectionGivesTheSystemsReasonAboutTheValue) {
+    int port;
+    {
+        const UniqueFd closed = listener();
+        port = portOf(closed.get());
+    }
+    const std::string value = "tcp://127.0.0.1:" + std::to_string(port);
+    useCom1(value);
+    try {
+        channels->openChannel(1, MonitorCom1, Direction::Input);
+        ADD_FAILURE() << "opened";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.operation(), "open COM1");
+        EXPECT_EQ(failure.reason(), "Connection refused");
+        EXPECT_EQ(failure.subject(), value);
+    }
+    EXPECT_FALSE(channels->isOpen(1));
+}
+
+TEST_F(NetworkPortTest, ANameThatDoesNotResolveGivesTheResolversReason) {
+    useCom1("tcp://nonexistent.invalid:10110");
+    try {
+        channels->openChannel(1, MonitorCom1, Direction::Input);
+        ADD_FAILURE() << "opened";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.operation(), "open COM1");
+        EXPECT_FALSE(failure.reason().empty());
+        EXPECT_EQ(failure.subject(), "tcp://nonexistent.invalid:10110");
+    }
+}
+
+TEST_F(NetworkPortTest, AMalformedValueIsAFailureOfTheOpen) {
+    useCom1("tcp://127.0.0.1:70000");
+    EXPECT_EQ(failureOf([&] { channels->openChannel(1, MonitorCom1, Direction::Input); }),
+              "open COM1: port \"70000\" is not a number from 1 to 65535");
+}
+
+// A listener that never accepts, its queue full: a further connect hangs.
+struct StalledListener {
+    StalledListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(portOf(server.get())));
+        for (auto& filler : fillers) {
+            filler = UniqueFd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            ::connect(filler.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    std::string value() const { return "tcp://127.0.0.1:" + std::to_string(portOf(server.get())); }
+
+    UniqueFd server = listener(0);
+    UniqueFd fillers[4];
+};
+
+TEST_F(NetworkPortTest, TheWaitHookLeavesAConnectThatHangs) {
+    const StalledListener stalled;
+    useCom1(stalled.value());
+    int turns = 0;
+    channels->setReadWaitHook([&] {
+        if (++turns == 20) throw Abandoned{};
+    });
+    EXPECT_THROW(channels->openChannel(1, MonitorCom1, Direction::Input), Abandoned);
+    EXPECT_FALSE(channels->isOpen(1));
+}
+
+TEST_F(NetworkPortTest, WithoutAWaitHookEscGivesUpAConnectThatHangs) {
+    const StalledListener stalled;
+    useCom1(stalled.value());
+    channels->setReadWaitHook(nullptr);
+    keys.idle(5).press(console::keys::Esc);
+    EXPECT_EQ(failureOf([&] { channels->openChannel(1, MonitorCom1, Direction::Input); }),
+              "open COM1: given up at Esc");
+    EXPECT_FALSE(channels->isOpen(1));
+}
+
+TEST_F(NetworkPortTest, DatagramsOfSeveralSentencesReadAsASerialLine) {
+    const int port = freeUdpPort();
+    useCom1("udp://127.0.0.1:" + std::to_string(port));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const UniqueFd sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    const std::string datagram = "$GPGLL,4916.45,N*1C\r\n$GPZDA,1200*00\r\n";
+    ASSERT_EQ(::sendto(sender.get(), datagram.data(), datagram.size(), 0,
+                       reinterpret_cast<sockaddr*>(&to), sizeof to),
+              static_cast<ssize_t>(datagram.size()));
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    EXPECT_EQ(channels->readField(1), "4916.45");
+    EXPECT_EQ(channels->readField(1), "N*1C");
+    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    channels->closeChannel(1);
+}
+
+TEST_F(NetworkPortTest, APortOnEveryAddressTakesBroadcastDatagrams) {
+    const int port = freeUdpPort();
+    useCom1("udp://:" + std::to_string(port));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const UniqueFd sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const int on = 1;
+    ::setsockopt(sender.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = inet_addr("127.255.255.255");
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    const std::string datagram = "$GPGLL,4916.45,N*1C\r\n";
+    if (::sendto(sender.get(), datagram.data(), datagram.size(), 0,
+                 reinterpret_cast<sockaddr*>(&to), sizeof to) < 0)
+        GTEST_SKIP() << "this host sends no broadcast on loopback";
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    channels->closeChannel(1);
+}
+
+TEST_F(NetworkPortTest, AListenOnlyPortRefusesAnUpload) {
+    useCom1("udp://127.0.0.1:" + std::to_string(freeUdpPort()));
+    channels->openChannel(1, UploadCom1, Direction::Output);
+    EXPECT_EQ(failureOf([&] { channels->writeLine(1, "$PMGNCMD,END*3D"); }),
+              "write COM1: this port only receives");
+    channels->closeChannel(1);
+}
+
+TEST_F(NetworkPortTest, AnUploadGoesAsADatagramWhereTheValueSays) {
+    const UniqueFd peer = loopbackSocket(SOCK_DGRAM);
+    useCom1("udp://127.0.0.1:" + std::to_string(freeUdpPort()) +
+            "@127.0.0.1:" + std::to_string(portOf(peer.get())));
+    channels->openChannel(1, UploadCom1, Direction::Output);
+    channels->writeLine(1, "$PMGNCMD,END*3D");
+    channels->closeChannel(1);
+    EXPECT_EQ(receive(peer.get(), 16), "$PMGNCMD,END*3D\r");
+}
+
+TEST_F(NetworkPortTest, GpsdIsAskedForNmeaAndOnlyItsSentencesPass) {
+    const UniqueFd server = listener();
+    useCom1("gpsd://127.0.0.1:" + std::to_string(portOf(server.get())));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const UniqueFd peer = acceptFrom(server.get());
+    const std::string watch = "?WATCH={\"enable\":true,\"nmea\":true}\n";
+    EXPECT_EQ(receive(peer.get(), watch.size()), watch);
+    sendAll(peer.get(),
+            "{\"class\":\"VERSION\",\"release\":\"3.25\"}\r\n"
+            "{\"class\":\"DEVICES\",\"devices\":[]}\r\n$GPGLL,4916.45,N*1C\r\n"
+            "{\"class\":\"TPV\",\"mode\":3}\r\n!AIVDM,1\r\n");
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    EXPECT_EQ(channels->readField(1), "4916.45");
+    EXPECT_EQ(channels->readField(1), "N*1C");
+    EXPECT_EQ(channels->readField(1), "!AIVDM");
+    channels->closeChannel(1);
+}
+
+TEST_F(NetworkPortTest, GpsdTakesNoUploads) {
+    const UniqueFd server = listener();
+    useCom1("gpsd://127.0.0.1:" + std::to_string(portOf(server.get())));
+    channels->openChannel(1, UploadCom1, Direction::Output);
+    EXPECT_EQ(failureOf([&] { channels->writeLine(1, "$PMGNCMD,END*3D"); }),
+              "write COM1: gpsd takes no uploads");
+    channels->closeChannel(1);
+}
+
+}  // namespace
