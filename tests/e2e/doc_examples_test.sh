@@ -7,10 +7,7 @@ source "$(dirname "$0")/lib.sh"
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 # The README's commands run at the top of the source tree, after make build;
 # the manual's with the programs on the PATH, as after make install.
-TREE="$E2E_DIR/tree"
-mkdir -p "$TREE" "$E2E_DIR/home"
-ln -s "$BUILD" "$TREE/build"
-ln -s "$SOURCE/data" "$TREE/data"
+mkdir -p "$E2E_DIR/home"
 
 stop_example() {
     local pid
@@ -51,6 +48,21 @@ fresh_dir() {
     local dir
     dir=$(mktemp -d "$E2E_DIR/dir.XXXX")
     printf '%s' "$dir"
+}
+
+# A directory like the top of the source tree, after make build.
+fresh_tree() {
+    local dir
+    dir=$(fresh_dir)
+    ln -s "$BUILD" "$dir/build"
+    ln -s "$SOURCE/data" "$dir/data"
+    printf '%s' "$dir"
+}
+
+# where FILE: where the example of FILE runs: the README's at the top of a
+# source tree, the manuals' in a directory of their own.
+where() {
+    if [[ $1 == *.md ]]; then fresh_tree; else fresh_dir; fi
 }
 
 main_menu_is_up() { wait_for_at 9 35 " Monitor GPS "; }
@@ -96,11 +108,9 @@ try_example() {
             send Escape
             wait_for "example exit status 0"
             ;;
-        "TERNO_COM1=/dev/serial/by-id/"* | "TERNO_COM1=/dev/ttyUSB0 "*)
+        "TERNO_COM1=/dev/serial/by-id/"* | "TERNO_COM1=/dev/ttyUSB0 "* | "TERNO_COM1=/dev/ttyUSB0@"*)
             # No such receiver here: terno starts and its port screen says why.
-            dir=$(fresh_dir)
-            [[ $file == *.md ]] && dir=$TREE
-            run_example "$dir" "$text"
+            run_example "$(where "$file")" "$text"
             main_menu_is_up
             send Enter
             wait_for_at 11 38 " COM1 "
@@ -108,11 +118,43 @@ try_example() {
             wait_for "No such file or directory"
             ;;
         *"terno-sim library GPSWPT.DAT"*)
-            dir=$(fresh_dir)
-            [[ $file == *.md ]] && dir=$TREE
+            dir=$(where "$file")
             run_example "$dir" "$text"
             monitor_shows_data 1
             [[ $text == *"com2"* ]] && monitor_shows_data 2
+            if [[ $text == *"TERNO_RECORD=voyage.nmea"* ]]; then
+                grep -q '^\$' "$dir/voyage.nmea" || fail "voyage.nmea recorded no sentence"
+            fi
+            ;;
+        "TERNO_COM1=udp://:10110 "*)
+            run_example "$(where "$file")" "$text"
+            main_menu_is_up
+            send Enter
+            wait_for_at 11 38 " COM1 "
+            send Enter
+            wait_for_at 5 18 "Esc to Main Menu"
+            # A multiplexer on this machine, broadcasting a position a second.
+            python3 -c '
+import socket, time
+sender = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+sender.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+line = b"$GPGLL,5038.281,N,00138.715,W,120000,A*37\r\n"
+for _ in range(10):
+    sender.sendto(line * 2, ("127.255.255.255", 10110))
+    time.sleep(0.3)
+' &
+            wait_for "50°38.281'N"
+            wait
+            ;;
+        "TERNO_COM1=gpsd://localhost "*)
+            # A gpsd of this machine's, or the reason there is none.
+            run_example "$(where "$file")" "$text"
+            main_menu_is_up
+            send Enter
+            wait_for_at 11 38 " COM1 "
+            send Enter
+            wait_until bash -c "tmux -L '$E2E_SOCKET' capture-pane -p -t e2e |
+                grep -q -e 'Esc to Main Menu' -e 'The attempt to open COM1 failed.'"
             ;;
         "mkdir voyage && cd voyage"*)
             run_example "$(fresh_dir)" "$text"
@@ -125,8 +167,8 @@ try_example() {
             wait_for_at 12 18 "001   0000.000N   00000.000W"
             ;;
         "terno-sim replay "*)
-            dir=$(fresh_dir)
-            [[ $file == *.1 ]] && dir=$TREE
+            # From the top of the source tree, as its text says.
+            dir=$(fresh_tree)
             run_example "$dir" "$text"
             link_serves_sentences "$dir/com2"
             ;;
