@@ -1,6 +1,7 @@
-// The whole program on a headless screen with a pseudo-terminal as COM1:
-// each input is one visit to the monitor while the receiver sends its bytes.
-// The first byte chooses the keys around them (ModeKeys), the rest is sent.
+// The whole program on a headless screen with a pseudo-terminal as COM1, or
+// with TERNO_MONITOR_OVER_TCP a receiver on loopback TCP: each input is one
+// visit to the monitor while the receiver sends its bytes. The first byte
+// chooses the keys around them (ModeKeys), the rest is sent.
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "support/device_map_in.h"
 #include "support/driven_keys.h"
 #include "support/monitor_feed.h"
+#include "support/tcp_receiver.h"
 #include "support/temp_dir.h"
 #include "tools/sim/sample_library.h"
 
@@ -39,7 +41,17 @@ constexpr std::size_t BurstBytes = 1500;
 // A step that takes this long means the monitor has stopped taking in data.
 constexpr auto StepLimit = std::chrono::seconds(3);
 
-using testing_support::Receiver;
+#ifdef TERNO_MONITOR_OVER_TCP
+using Com1 = testing_support::TcpReceiver;
+std::string com1Value(Com1& com1) {
+    return com1.address();
+}
+#else
+using Com1 = testing_support::Receiver;
+std::string com1Value(Com1& com1) {
+    return com1.slavePath();
+}
+#endif
 
 // What outlives one input: the directory with its library, the port and
 // the screen. Each visit gets a program of its own, so no input sees what
@@ -75,9 +87,9 @@ class Rig {
     }
 
   private:
-    devices::DeviceMap deviceMap() const {
+    devices::DeviceMap deviceMap() {
         devices::DeviceMap map = testing_support::deviceMapIn(dir_.path());
-        map.com1 = com1_.slavePath();
+        map.com1 = com1Value(com1_);
         return map;
     }
 
@@ -112,7 +124,7 @@ class Rig {
     }
 
     testing_support::TempDir dir_;
-    Receiver com1_;
+    Com1 com1_;
     console::HeadlessDisplay display_;
     testing_support::DrivenKeys keys_;
     std::optional<shell::Program> program_;

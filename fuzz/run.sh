@@ -28,6 +28,7 @@ targets=(
     "fuzz_field_reader_file field_reader 20000"
     "fuzz_field_reader_serial field_reader 20000"
     "fuzz_monitor monitor 4096"
+    "fuzz_monitor_tcp monitor 4096"
     "fuzz_library_load library_load 32768"
 )
 
