@@ -6,10 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <memory>
 
 #include "console/flow/failure.h"
-#include "console/flow/interrupt.h"
+#include "devices/write_all.h"
 
 namespace devices {
 
@@ -20,7 +19,6 @@ using std::chrono::milliseconds;
 
 // A host that never answers is given up on, as a serial port's DSR is.
 constexpr int ConnectTimeoutMs = 10000;
-constexpr int WriteStallMs = 5000;
 constexpr auto WaitSlice = milliseconds(20);
 
 constexpr std::string_view GpsdWatch = "?WATCH={\"enable\":true,\"nmea\":true}\n";
@@ -28,12 +26,10 @@ constexpr std::string_view GpsdWatch = "?WATCH={\"enable\":true,\"nmea\":true}\n
 // gpsd's own JSON objects share the stream with the sentences: only lines
 // that start as a sentence does pass.
 std::function<bool(unsigned char)> sentencesOnly() {
-    auto keeping = std::make_shared<bool>(false);
-    auto atLineStart = std::make_shared<bool>(true);
-    return [keeping, atLineStart](unsigned char c) {
-        if (*atLineStart) *keeping = c == '$' || c == '!';
-        *atLineStart = c == '\n';
-        return *keeping;
+    return [keeping = false, atLineStart = true](unsigned char c) mutable {
+        if (atLineStart) keeping = c == '$' || c == '!';
+        atLineStart = c == '\n';
+        return keeping;
     };
 }
 
@@ -142,28 +138,11 @@ void NetworkPort::write(std::string_view bytes) {
 
 void NetworkPort::writeStream(std::string_view bytes, const std::string& operation) {
     if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
-    auto lastProgress = Clock::now();
-    while (!bytes.empty()) {
-        const ssize_t n = ::send(fd_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-            lastProgress = Clock::now();
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (Clock::now() - lastProgress >= milliseconds(WriteStallMs))
-                throw console::Failure(operation, "output not accepted for 5 seconds");
-            pollfd p{fd_.get(), POLLOUT, 0};
-            ::poll(&p, 1, static_cast<int>(WaitSlice.count()));
-            console::checkInterrupt();
-            continue;
-        }
-        if (n < 0 && (errno == EPIPE || errno == ECONNRESET)) {
-            intake_.disconnect();
-            throw console::Failure(operation, "device disconnected");
-        }
-        throw console::Failure::fromErrno(operation, n < 0 ? errno : EIO);
+    // A peer that has gone fails the sends with one of these.
+    bool tookSome = false;
+    if (!writePaced(fd_.get(), bytes, operation, true, {EPIPE, ECONNRESET}, tookSome)) {
+        intake_.disconnect();
+        throw console::Failure(operation, "device disconnected");
     }
 }
 

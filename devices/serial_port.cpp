@@ -1,7 +1,6 @@
 #include "devices/serial_port.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -16,9 +15,9 @@
 #include <utility>
 
 #include "console/flow/failure.h"
-#include "console/flow/interrupt.h"
 #include "devices/access_advice.h"
 #include "devices/serial_line.h"
+#include "devices/write_all.h"
 
 namespace devices {
 
@@ -27,10 +26,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr auto WriteStallLimit = std::chrono::seconds(5);
 // How long one turn of a modem-line wait sleeps at most.
 constexpr auto LineSlice = milliseconds(10);
-constexpr int WriteSliceMs = 100;
 // After the driver's queue is empty the UART's own FIFO still sends.
 constexpr auto CloseMargin = milliseconds(500);
 constexpr auto ClosePause = milliseconds(50);
@@ -204,29 +201,10 @@ void SerialPort::write(std::string_view bytes) {
         awaitLines(settings_.dsrTimeoutMs > 0 ? TIOCM_DSR : 0, settings_.dsrTimeoutMs, operation);
         awaitLines(settings_.cdTimeoutMs > 0 ? TIOCM_CAR : 0, settings_.cdTimeoutMs, operation);
     }
-    auto lastProgress = Clock::now();
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-            written_ = true;
-            lastProgress = Clock::now();
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (Clock::now() - lastProgress >= WriteStallLimit)
-                throw console::Failure(operation, "output not accepted for 5 seconds");
-            pollfd p{fd_, POLLOUT, 0};
-            ::poll(&p, 1, WriteSliceMs);
-            console::checkInterrupt();
-            continue;
-        }
-        if (n < 0 && (errno == EIO || errno == ENXIO || errno == ENODEV)) {
-            intake_.disconnect();
-            throw console::Failure(operation, "device disconnected");
-        }
-        throw console::Failure::fromErrno(operation, n < 0 ? errno : EIO);
+    // An unplugged device fails its writes with one of these.
+    if (!writePaced(fd_, bytes, operation, false, {EIO, ENXIO, ENODEV}, written_)) {
+        intake_.disconnect();
+        throw console::Failure(operation, "device disconnected");
     }
 }
 

@@ -20,7 +20,7 @@ struct Taken {
 };
 
 const Taken Addresses[] = {
-    {"tcp://192.168.1.10:10110", {NetworkKind::Tcp, {"192.168.1.10", "10110"}, std::nullopt}},
+    {"tcp://127.0.0.2:10110", {NetworkKind::Tcp, {"127.0.0.2", "10110"}, std::nullopt}},
     {"tcp://plotter.local:2000", {NetworkKind::Tcp, {"plotter.local", "2000"}, std::nullopt}},
     {"tcp://[::1]:10110", {NetworkKind::Tcp, {"::1", "10110"}, std::nullopt}},
     {"udp://:10110", {NetworkKind::Udp, {"", "10110"}, std::nullopt}},
