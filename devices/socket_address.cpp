@@ -53,6 +53,10 @@ int lookUp(const Endpoint& endpoint, const addrinfo& hints, std::vector<SocketAd
 
 }  // namespace
 
+int lookUpNow(const Endpoint& endpoint, int type, std::vector<SocketAddress>& found) {
+    return lookUp(endpoint, hintsFor(endpoint, type, false), found);
+}
+
 void networkWaitTurn(console::Console& con, const std::function<void()>& waitHook,
                      const std::string& operation, std::chrono::milliseconds slice) {
     if (waitHook)

@@ -28,6 +28,11 @@ struct SocketAddress {
 void networkWaitTurn(console::Console& con, const std::function<void()>& waitHook,
                      const std::string& operation, std::chrono::milliseconds slice);
 
+// Every address `endpoint` stands for, for sockets of `type`, looked up at
+// once: a name holds the caller until the resolver answers. Returns the
+// resolver's status, 0 when `found` holds them.
+int lookUpNow(const Endpoint& endpoint, int type, std::vector<SocketAddress>& found);
+
 // Every address `endpoint` stands for, for sockets of `type`; an empty host
 // is every local address (for a listener). While a name is looked up,
 // every turn is a networkWaitTurn.

@@ -3,7 +3,7 @@
 #include <netdb.h>
 
 #include <charconv>
-#include <cstring>
+#include <vector>
 
 #include "tools/sim/sim_error.h"
 
@@ -23,18 +23,11 @@ NetAddress resolveAddress(const std::string& text, const std::string& option,
         throw SimError("bad " + option + " \"" + text + "\": expected " +
                        (fallbackHost.empty() ? "HOST:PORT" : "[ADDRESS:]PORT") +
                        ", a port from 0 to 65535");
-    addrinfo hints{};
-    hints.ai_flags = AI_NUMERICSERV;
-    hints.ai_socktype = option == "--udp" ? SOCK_DGRAM : SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (const int status = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0)
+    std::vector<NetAddress> found;
+    const int type = option == "--udp" ? SOCK_DGRAM : SOCK_STREAM;
+    if (const int status = devices::lookUpNow({host, port}, type, found); status != 0)
         throw SimError("cannot resolve " + option + " \"" + host + "\": " + ::gai_strerror(status));
-    NetAddress result;
-    std::memcpy(&result.address, found->ai_addr, found->ai_addrlen);
-    result.length = found->ai_addrlen;
-    result.family = found->ai_family;
-    ::freeaddrinfo(found);
-    return result;
+    return found.front();
 }
 
 std::string describeAddress(const sockaddr* address, socklen_t length) {

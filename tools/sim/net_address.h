@@ -6,13 +6,11 @@
 
 #include <string>
 
+#include "devices/socket_address.h"
+
 namespace sim {
 
-struct NetAddress {
-    sockaddr_storage address{};
-    socklen_t length = 0;
-    int family = 0;
-};
+using NetAddress = devices::SocketAddress;
 
 // `fallbackHost` stands for the host when `text` is a bare port; empty means
 // one must be given. Throws SimError naming `option` for what cannot be had.

@@ -24,13 +24,10 @@ TcpFeed::TcpFeed(const NetAddress& address)
     const int yes = 1;
     if (!listener_.valid() ||
         ::setsockopt(listener_.get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
-        ::bind(listener_.get(), reinterpret_cast<const sockaddr*>(&address.address),
-               address.length) != 0 ||
+        ::bind(listener_.get(), address.get(), address.length) != 0 ||
         ::listen(listener_.get(), 8) != 0)
-        throw SimError(
-            "cannot listen at --tcp " +
-            describeAddress(reinterpret_cast<const sockaddr*>(&address.address), address.length) +
-            ": " + std::strerror(errno));
+        throw SimError("cannot listen at --tcp " + describeAddress(address.get(), address.length) +
+                       ": " + std::strerror(errno));
 }
 
 std::string TcpFeed::endpoint() const {

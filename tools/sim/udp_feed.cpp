@@ -19,12 +19,12 @@ UdpFeed::UdpFeed(const NetAddress& address)
 }
 
 std::string UdpFeed::endpoint() const {
-    return describeAddress(reinterpret_cast<const sockaddr*>(&address_.address), address_.length);
+    return describeAddress(address_.get(), address_.length);
 }
 
 void UdpFeed::send(std::string_view bytes) {
-    ::sendto(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT,
-             reinterpret_cast<const sockaddr*>(&address_.address), address_.length);
+    ::sendto(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT, address_.get(),
+             address_.length);
 }
 
 }  // namespace sim

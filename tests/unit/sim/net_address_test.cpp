@@ -11,7 +11,7 @@ namespace {
 std::string resolved(const std::string& text, const std::string& option,
                      const std::string& fallback) {
     const sim::NetAddress a = sim::resolveAddress(text, option, fallback);
-    return sim::describeAddress(reinterpret_cast<const sockaddr*>(&a.address), a.length);
+    return sim::describeAddress(a.get(), a.length);
 }
 
 TEST(SimNetAddress, ResolvesHostsAndBarePorts) {
