@@ -7,12 +7,15 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "console/flow/failure.h"
+#include "devices/cups_printer.h"
 #include "devices/disk_file.h"
 #include "devices/file_names.h"
 #include "devices/network_port.h"
 #include "devices/open_string.h"
+#include "devices/printer_address.h"
 #include "devices/printer_port.h"
 #include "devices/receiver_address.h"
 #include "devices/recording.h"
@@ -21,7 +24,8 @@
 
 namespace devices {
 
-Channels::Channels(console::Console& con, DeviceMap map) : con_(con), map_(std::move(map)) {}
+Channels::Channels(console::Console& con, DeviceMap map)
+    : con_(con), map_(std::move(map)), printouts_(map_.directory) {}
 
 Channels::~Channels() {
     for (auto& target : targets_) {
@@ -39,6 +43,8 @@ Channels::~Channels() {
         target.reset();
     }
     if (scratchFileMade_) unlinkScratchFile();
+    // Nobody is left to tell; the file still holds what was printed.
+    printouts_.saveUnsent();
 }
 
 std::unique_ptr<Target>& Channels::slot(int channel) {
@@ -47,7 +53,8 @@ std::unique_ptr<Target>& Channels::slot(int channel) {
     return targets_[channel - 1];
 }
 
-void Channels::openChannel(int channel, std::string_view target, Direction direction) {
+void Channels::openChannel(int channel, std::string_view target, Direction direction,
+                           std::string_view printoutTitle) {
     auto& bound = slot(channel);
     // Every user closes a channel before opening it; forgetting to is a bug
     // in the caller, not a state of the device.
@@ -79,7 +86,12 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
     } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
         if (direction == Direction::Input)
             throw console::Failure("open " + printer->port, "a printer is output only");
-        bound = std::make_unique<PrinterPort>(con_, printer->port, map_.pathOf(printer->port));
+        const std::string& value = map_.pathOf(printer->port);
+        if (auto queue = parsePrinterAddress(value, "open " + printer->port))
+            bound = std::make_unique<CupsPrinter>(printouts_, printer->port, value,
+                                                  std::move(*queue), std::string(printoutTitle));
+        else
+            bound = std::make_unique<PrinterPort>(con_, printer->port, value);
     } else {
         bound = std::make_unique<DiskFile>(map_.directory, std::get<FileTarget>(description).name,
                                            direction);
@@ -154,6 +166,18 @@ void Channels::writeLine(int channel, std::string_view text) {
     target.write(line);
     con_.noteActivity();
     con_.pollEvents();
+}
+
+std::vector<std::string> Channels::keepUnsentPrintouts() {
+    for (auto& target : targets_) {
+        if (!dynamic_cast<CupsPrinter*>(target.get())) continue;
+        try {
+            std::exchange(target, nullptr)->close();
+        } catch (const console::Failure&) {
+            // Kept, and saved below.
+        }
+    }
+    return printouts_.saveUnsent();
 }
 
 std::uint64_t Channels::charactersTaken() {

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "devices/device_map.h"
+#include "devices/printouts.h"
 
 namespace devices {
 
@@ -31,8 +33,10 @@ class Channels {
     Channels& operator=(const Channels&) = delete;
 
     // `target` is an open string: "COM1:4800,N,8,1,CS250,DS250,RB17000",
-    // "LPT1", "gpswpt.dat". The channel must be closed.
-    void openChannel(int channel, std::string_view target, Direction direction);
+    // "LPT1", "gpswpt.dat". The channel must be closed. A printer that
+    // leads to a CUPS queue names its job `printoutTitle`.
+    void openChannel(int channel, std::string_view target, Direction direction,
+                     std::string_view printoutTitle = "TERNO printout");
     // Nothing happens on a channel that is not open.
     void closeChannel(int channel);
     void closeAllChannels();
@@ -64,6 +68,13 @@ class Channels {
     // is not an error.
     void removeScratchFile();
 
+    // The CUPS printers' printouts: held, sent, and kept when unsent.
+    Printouts& printouts() { return printouts_; }
+    // Closes the printers that lead to CUPS, then saves every printout that
+    // could not be sent (LPT1.PRN) and says so, one line per port: for the
+    // program's end.
+    std::vector<std::string> keepUnsentPrintouts();
+
     const DeviceMap& deviceMap() const { return map_; }
     // Characters the serial ports have handed to readers so far.
     static std::uint64_t charactersTaken();
@@ -79,6 +90,7 @@ class Channels {
 
     console::Console& con_;
     DeviceMap map_;
+    Printouts printouts_;
     std::function<void()> readWaitHook_;
     std::unique_ptr<Target> targets_[Count];
     bool scratchFileMade_ = false;

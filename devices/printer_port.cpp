@@ -65,21 +65,7 @@ std::string PrinterPort::readField() {
 }
 
 void PrinterPort::write(std::string_view bytes) {
-    std::string paper;
-    paper.reserve(bytes.size() + 2);
-    for (char c : bytes) {
-        if (c == '\r' || c == '\n') {
-            column_ = 0;
-        } else {
-            if (column_ == LineWidth) {
-                paper += "\r\n";
-                column_ = 0;
-            }
-            ++column_;
-        }
-        paper += c;
-    }
-    writePaper(paper);
+    writePaper(lines_.form(bytes));
 }
 
 void PrinterPort::writePaper(std::string_view bytes) {

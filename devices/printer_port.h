@@ -1,5 +1,5 @@
 // A printer port behind a channel: a printer device, or a regular file that
-// fills like paper. Lines are 80 wide and end in CR LF. A printer that takes
+// fills like paper, with the lines PaperLines forms. A printer that takes
 // nothing never holds the program: its writes wait with keys and signals
 // live, and give up after a while.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/flow/failure.h"
+#include "devices/paper_lines.h"
 #include "devices/target.h"
 #include "devices/unique_fd.h"
 
@@ -17,8 +18,6 @@ namespace devices {
 
 class PrinterPort : public Target {
   public:
-    static constexpr int LineWidth = 80;
-
     // How long a printer may take nothing before the write fails.
     static constexpr std::chrono::seconds StallLimit{10};
 
@@ -45,7 +44,7 @@ class PrinterPort : public Target {
     // The device or file the port leads to, as failures name it.
     std::string path_;
     UniqueFd fd_;
-    int column_ = 0;
+    PaperLines lines_;
 };
 
 }  // namespace devices

@@ -1,0 +1,95 @@
+#include "devices/printouts.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "console/flow/failure.h"
+#include "devices/cups_job.h"
+#include "devices/file_names.h"
+#include "devices/unique_fd.h"
+#include "devices/write_all.h"
+
+namespace devices {
+
+void Printouts::hand(const std::string& port, const std::string& value, const CupsQueue& queue,
+                     const std::string& title, std::string bytes) {
+    Port& kept = ports_[port];
+    kept.value = value;
+    kept.queue = queue;
+    if (kept.held) {
+        kept.held->bytes += bytes;
+        return;
+    }
+    kept.unsent.push_back({title, std::move(bytes)});
+    sendUnsent(kept);
+}
+
+void Printouts::hold(const std::string& port, const std::string& title) {
+    ports_[port].held = Printout{title, {}};
+}
+
+void Printouts::sendHeld(const std::string& port) {
+    const auto found = ports_.find(port);
+    if (found == ports_.end() || !found->second.held) return;
+    Port& kept = found->second;
+    Printout held = std::move(*kept.held);
+    kept.held.reset();
+    if (held.bytes.empty()) return;
+    kept.unsent.push_back(std::move(held));
+    sendUnsent(kept);
+}
+
+void Printouts::releaseHeld(const std::string& port) noexcept {
+    try {
+        sendHeld(port);
+    } catch (...) {
+        // Kept, with its reason, for the next print or the file at the end.
+    }
+}
+
+void Printouts::sendUnsent(Port& port) {
+    while (!port.unsent.empty()) {
+        const Printout& next = port.unsent.front();
+        try {
+            sendCupsJob(port.queue, next.title, next.bytes, "print");
+        } catch (const console::Failure& failure) {
+            port.reason = failure.reason();
+            throw failure.about(port.value);
+        }
+        port.unsent.pop_front();
+    }
+}
+
+std::vector<std::string> Printouts::saveUnsent() {
+    std::vector<std::string> told;
+    for (auto& [name, port] : ports_)
+        if (!port.unsent.empty()) told.push_back(save(name, port));
+    return told;
+}
+
+std::string Printouts::save(const std::string& name, Port& port) {
+    const std::string fileName = shownFileName(name + ".PRN");
+    std::error_code ignored;
+    const auto spellings = filesNamed(directory_, fileName, ignored);
+    const std::filesystem::path path =
+        spellings.empty() ? directory_ / fileName : spellings.front();
+    const std::size_t count = port.unsent.size();
+    std::string told = std::to_string(count) + (count == 1 ? " printout" : " printouts") +
+                       " for " + name + " (" + port.value + ") could not be sent: " + port.reason;
+    try {
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+        if (!fd.valid()) throw console::Failure::fromErrno("save", errno);
+        for (const Printout& printout : port.unsent) writeAll(fd.get(), printout.bytes, "save");
+        if (fd.close() != 0) throw console::Failure::fromErrno("save", errno);
+        told += (count == 1 ? "; it is in " : "; they are in ") + path.filename().string();
+    } catch (const console::Failure& failure) {
+        told += (count == 1 ? "; nor could it be saved in " : "; nor could they be saved in ") +
+                path.filename().string() + ": " + failure.reason();
+    }
+    port.unsent.clear();
+    return told;
+}
+
+}  // namespace devices
