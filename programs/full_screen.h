@@ -14,7 +14,10 @@ namespace programs {
 // standard input and output, or when an error escapes, the program ends
 // with status 1 and one line on stderr, printed after the terminal is
 // restored; a termination signal ends the process by that signal, also
-// after the terminal is restored.
-int runFullScreen(const char* name, const std::function<void(console::TerminalDisplay&)>& body);
+// after the terminal is restored. `afterwards`, when given, runs once the
+// terminal is restored, however the body ended: for what the program has
+// to tell on stderr.
+int runFullScreen(const char* name, const std::function<void(console::TerminalDisplay&)>& body,
+                  const std::function<void()>& afterwards = nullptr);
 
 }  // namespace programs

@@ -1,6 +1,10 @@
 // terno: the main program. No arguments but --help and --version, no
 // configuration file: the environment maps COM1, COM2, LPT1 and LPT2 onto
 // this machine.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "programs/command_line.h"
 #include "programs/full_screen.h"
 #include "shell/program.h"
@@ -29,7 +33,10 @@ const char* const Help =
     "at 4800 baud unless named after an @ (/dev/ttyUSB0@9600), or a receiver on\n"
     "the network: tcp://HOST:PORT, udp://[ADDRESS]:PORT[@HOST:PORT] or\n"
     "gpsd://HOST[:PORT];\n"
-    "a printer that is a regular file is appended to, like paper.\n"
+    "a printer that is a regular file is appended to, like paper, and cups: or\n"
+    "cups:QUEUE prints through CUPS (its default destination, or that queue);\n"
+    "a printout CUPS could not take is kept for the next one, and at the end\n"
+    "saved in LPT1.PRN or LPT2.PRN in the current directory.\n"
     "\n"
     "Files, in the current directory, in any letter case:\n"
     "  GPSWPT.DAT  the waypoint library (terno-create makes a fresh one)\n"
@@ -42,9 +49,28 @@ const char* const Help =
 
 int main(int argc, char** argv) {
     if (const auto status = programs::answerCommandLine(argc, argv, "terno", Help)) return *status;
-    return programs::runFullScreen("terno", [](console::TerminalDisplay& terminal) {
-        shell::Program program(terminal, terminal, devices::DeviceMap::fromEnvironment());
-        shell::runProgram(program);
-        terminal.finish(program.con.screen());
-    });
+    std::vector<std::string> unsent;
+    return programs::runFullScreen(
+        "terno",
+        [&unsent](console::TerminalDisplay& terminal) {
+            shell::Program program(terminal, terminal, devices::DeviceMap::fromEnvironment());
+            // However the run ends, a printout CUPS never got is saved to a
+            // file before the program goes, and told once the terminal is back.
+            struct KeepUnsent {
+                devices::Channels& channels;
+                std::vector<std::string>& told;
+                ~KeepUnsent() {
+                    try {
+                        told = channels.keepUnsentPrintouts();
+                    } catch (...) {
+                        // The channels save what is left as they go.
+                    }
+                }
+            } keep{program.channels, unsent};
+            shell::runProgram(program);
+            terminal.finish(program.con.screen());
+        },
+        [&unsent] {
+            for (const std::string& line : unsent) std::fprintf(stderr, "terno: %s\n", line.c_str());
+        });
 }

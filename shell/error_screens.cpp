@@ -25,6 +25,18 @@ std::vector<MessageLine> withCause(std::vector<MessageLine> lines, const console
     return lines;
 }
 
+// The printer's advice after `attempt`, then the device, file or queue the
+// port leads to and the reason: a missing directory, a refused device or a
+// missing queue is no matter of paper.
+std::vector<MessageLine> printerLines(const std::string& attempt,
+                                      const console::Failure& failure) {
+    return withCause({{11, 21, attempt},
+                      {12, 21, "Make sure the printer is turned on."},
+                      {13, 21, "Also, insure it is on line and not "},
+                      {14, 21, "out of paper."}},
+                     failure, 16);
+}
+
 }  // namespace
 
 // The device and the system's reason go under the advice: a port that is
@@ -47,20 +59,26 @@ console::Recovery serialOpenRecovery(Program& p) {
     };
 }
 
-// Under the advice, the device or file the port leads to and the system's
-// reason: a missing directory or a refused device is no matter of paper.
 console::Recovery printerOpenRecovery(Program& p) {
     return [&p](const console::Failure& failure) {
         console::drawFramedMessage(
             p.con, true, "Esc to Previous Screen",
-            withCause({{11, 21, "The attempt to open " + p.shell.printerPortName + " failed."},
-                       {12, 21, "Make sure the printer is turned on."},
-                       {13, 21, "Also, insure it is on line and not "},
-                       {14, 21, "out of paper."}},
-                      failure, 16));
+            printerLines("The attempt to open " + p.shell.printerPortName + " failed.", failure));
         console::waitForEsc(p.con);
         p.transfer.transferState = transfer::TransferState::PrintRequested;
         return Place::PrinterPortScreen;
+    };
+}
+
+console::Recovery printerSendRecovery(Program& p) {
+    return [&p](const console::Failure& failure) {
+        p.con.failures().disarmRecovery();
+        console::drawFramedMessage(
+            p.con, true, "Esc to Main Menu",
+            printerLines("The attempt to print on " + p.shell.printerPortName + " failed.",
+                         failure));
+        console::waitForEsc(p.con);
+        return Place::MainMenu;
     };
 }
 

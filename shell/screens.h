@@ -15,9 +15,12 @@ console::Place runPrinterPortScreen(Program& program);
 // The transfer screen called from the upload or printer port screen.
 console::Place callTransferScreen(Program& program);
 
-// The four recoveries, ready to arm.
+// The recoveries, ready to arm.
 console::Recovery serialOpenRecovery(Program& program);
 console::Recovery printerOpenRecovery(Program& program);
+// The printer screen for a printout that could not be sent when the monitor
+// was left; Esc leads to the main menu.
+console::Recovery printerSendRecovery(Program& program);
 console::Recovery missingLibraryRecovery(Program& program);
 console::Recovery writeProtectRecovery(Program& program);
 

@@ -1,4 +1,8 @@
+#include <string>
+
 #include "console/flow/failure.h"
+#include "devices/open_strings.h"
+#include "devices/printout_hold.h"
 #include "monitor/monitor.h"
 #include "shell/program.h"
 #include "shell/screens.h"
@@ -8,6 +12,18 @@ namespace shell {
 using console::Place;
 
 namespace {
+
+// The data log of one visit of the monitor is one printout on a CUPS queue,
+// sent when the visit ends: its F3 blocks come out together.
+Place visitMonitor(Program& p, Place at) {
+    const std::string port(devices::PrinterPorts[0]);
+    devices::PrintoutHold dataLog(p.channels, port, "TERNO data log");
+    const Place next = monitor::runMonitor(p.con, p.channels, p.monitor, at);
+    p.shell.printerPortName = port;
+    console::ArmedRecovery unsent(p.con.failures(), printerSendRecovery(p));
+    dataLog.send();
+    return next;
+}
 
 Place runPlace(Program& p, Place at) {
     switch (at) {
@@ -27,7 +43,7 @@ Place runPlace(Program& p, Place at) {
             break;
     }
     // Every other place is a point inside the monitor.
-    return monitor::runMonitor(p.con, p.channels, p.monitor, at);
+    return visitMonitor(p, at);
 }
 
 // A recovery's screen polls events like any other, so F10 may lead out of it.

@@ -40,7 +40,7 @@ Next startPrint(TransferCall& call) {
     // The shell opened the printer only to prove it is there.
     call.channels.closeChannel(1);
     call.channels.openChannel(1, devices::PrinterPorts[portRow(call.context.portNumber)],
-                              devices::Direction::Output);
+                              devices::Direction::Output, "TERNO waypoint list");
     for (const char* line : {Cancel, "", Heading, Rule}) call.channels.writeLine(1, line);
     return printStep(call);
 }
