@@ -18,8 +18,7 @@ bool printable(unsigned char c) {
 
 }  // namespace
 
-std::optional<CupsQueue> parsePrinterAddress(std::string_view value,
-                                             const std::string& operation) {
+std::optional<CupsQueue> parsePrinterAddress(std::string_view value, const std::string& operation) {
     if (!value.starts_with(CupsScheme)) return std::nullopt;
     const std::string_view name = value.substr(CupsScheme.size());
     const auto fail = [&](const std::string& what) {

@@ -76,8 +76,8 @@ std::string Printouts::save(const std::string& name, Port& port) {
     const std::filesystem::path path =
         spellings.empty() ? directory_ / fileName : spellings.front();
     const std::size_t count = port.unsent.size();
-    std::string told = std::to_string(count) + (count == 1 ? " printout" : " printouts") +
-                       " for " + name + " (" + port.value + ") could not be sent: " + port.reason;
+    std::string told = std::to_string(count) + (count == 1 ? " printout" : " printouts") + " for " +
+                       name + " (" + port.value + ") could not be sent: " + port.reason;
     try {
         UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
         if (!fd.valid()) throw console::Failure::fromErrno("save", errno);

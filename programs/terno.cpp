@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
             terminal.finish(program.con.screen());
         },
         [&unsent] {
-            for (const std::string& line : unsent) std::fprintf(stderr, "terno: %s\n", line.c_str());
+            for (const std::string& line : unsent)
+                std::fprintf(stderr, "terno: %s\n", line.c_str());
         });
 }

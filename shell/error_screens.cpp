@@ -28,8 +28,7 @@ std::vector<MessageLine> withCause(std::vector<MessageLine> lines, const console
 // The printer's advice after `attempt`, then the device, file or queue the
 // port leads to and the reason: a missing directory, a refused device or a
 // missing queue is no matter of paper.
-std::vector<MessageLine> printerLines(const std::string& attempt,
-                                      const console::Failure& failure) {
+std::vector<MessageLine> printerLines(const std::string& attempt, const console::Failure& failure) {
     return withCause({{11, 21, attempt},
                       {12, 21, "Make sure the printer is turned on."},
                       {13, 21, "Also, insure it is on line and not "},

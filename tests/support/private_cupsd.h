@@ -1,0 +1,142 @@
+// A cupsd of the test's own (tests/support/private_cupsd.sh, which the
+// end-to-end tests use too) in a directory of its own, with the raw queue Q
+// whose jobs the test reads; stopped when the test ends, whatever happens.
+// Where cupsd cannot run, running() is false and whyNot() says why.
+#pragma once
+
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class PrivateCupsd {
+  public:
+    PrivateCupsd() {
+        const int status = script({"start", dir_.path().string()});
+        if (status != 0) {
+            whyNot_ = output();
+            if (status != 77) whyNot_ = "private_cupsd.sh start failed: " + whyNot_;
+            return;
+        }
+        running_ = true;
+        const std::string socket = (dir_ / "cups.sock").string();
+        ::setenv("CUPS_SERVER", socket.c_str(), 1);
+        // libcups keeps the server it found first.
+        cupsSetServer(socket.c_str());
+        addQueue("Q");
+    }
+    ~PrivateCupsd() {
+        stop();
+        if (!running_) return;
+        ::unsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+    }
+    PrivateCupsd(const PrivateCupsd&) = delete;
+    PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+
+    bool running() const { return running_; }
+    const std::string& whyNot() const { return whyNot_; }
+
+    void addQueue(const std::string& name) { check(script({"queue", dir_.path().string(), name})); }
+    void stop() { script({"stop", dir_.path().string()}); }
+    // A CUPS client command (lpadmin, cupsdisable) against this cupsd.
+    void run(const std::vector<std::string>& command) { check(spawn(command)); }
+
+    // Jobs the server holds in any state, finished ones included.
+    int jobCount(const std::string& queue = "Q") const {
+        cups_job_t* jobs = nullptr;
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(count, jobs);
+        return count;
+    }
+
+    // The bytes of every job the backend has written, in job order, once
+    // there are `count` of them (or a while has passed).
+    std::vector<std::string> jobs(std::size_t count) const {
+        const auto jobDir = dir_ / "jobs";
+        std::vector<std::filesystem::path> files;
+        for (int turn = 0; turn < 200; ++turn) {
+            files.clear();
+            for (const auto& entry : std::filesystem::directory_iterator(jobDir))
+                if (entry.path().filename().string().starts_with("job-"))
+                    files.push_back(entry.path());
+            if (files.size() >= count) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const auto id = [](const std::filesystem::path& p) {
+            return std::stoi(p.filename().string().substr(4));
+        };
+        std::sort(files.begin(), files.end(), [&](auto& a, auto& b) { return id(a) < id(b); });
+        std::vector<std::string> printed;
+        for (const auto& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            printed.push_back(bytes.str());
+        }
+        return printed;
+    }
+
+  private:
+    int script(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"bash", TERNO_PRIVATE_CUPSD});
+        return spawn(arguments);
+    }
+
+    // The exit status of `command`, its output in a file of the directory.
+    int spawn(const std::vector<std::string>& command) {
+        std::vector<char*> argv;
+        for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string out = outputPath();
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t child = 0;
+        const int error = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) return 127;
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+
+    void check(int status) {
+        if (status != 0)
+            throw std::runtime_error("failed (" + std::to_string(status) + "): " + output());
+    }
+
+    std::string outputPath() const { return (dir_ / "command.out").string(); }
+    std::string output() const {
+        std::ifstream in(outputPath());
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    TempDir dir_;
+    bool running_ = false;
+    std::string whyNot_;
+};
+
+}  // namespace testing_support

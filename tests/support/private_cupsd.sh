@@ -1,0 +1,114 @@
+#!/bin/bash
+# A cupsd of a test's own, everything of it under DIR; clients reach it
+# through CUPS_SERVER=DIR/cups.sock. Its queues are raw and print through a
+# backend of its own that leaves each job in DIR/jobs/job-ID, byte for byte.
+#
+#   private_cupsd.sh start DIR        start it; exit 77, saying why, where it cannot run
+#   private_cupsd.sh queue DIR NAME   add the enabled raw queue NAME
+#   private_cupsd.sh stop DIR         stop it and wait until it is gone
+#
+# Why a backend of its own: a raw queue has no filters, and CUPS writes a
+# file: device from the last filter's output, so a raw job to file: runs
+# nothing and completes without writing a byte. The socket backend would do,
+# but it comes with Debian's whole cups package.
+set -euo pipefail
+
+command=${1:?usage: $0 start|queue|stop DIR [NAME]}
+dir=$(cd "${2:?usage: $0 start|queue|stop DIR [NAME]}" && pwd)
+export CUPS_SERVER="$dir/cups.sock"
+
+start() {
+    local tool
+    for tool in cupsd lpadmin; do
+        command -v "$tool" >/dev/null || PATH=$PATH:/usr/sbin
+        command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+    done
+    [[ -d /usr/lib/cups ]] || { echo "/usr/lib/cups is missing"; exit 77; }
+    mkdir -p "$dir"/{root,spool,cache,state,tmp,log,jobs,bin/backend}
+    local part
+    for part in /usr/lib/cups/*; do
+        [[ "$(basename "$part")" == backend ]] || ln -sf "$part" "$dir/bin/"
+    done
+    # Mode 0700: as root, cupsd runs such a backend as root, not as lp,
+    # which could not write in a directory of the test.
+    cat >"$dir/bin/backend/capture" <<'BACKEND'
+#!/bin/sh
+# capture JOB USER TITLE COPIES OPTIONS [FILE]: the job into the directory
+# its device URI names (capture:DIR), whole or not at all.
+if [ $# -eq 0 ]; then
+    echo 'direct capture "Unknown" "Capture"'
+    exit 0
+fi
+to=${DEVICE_URI#capture:}
+if [ -n "${6:-}" ]; then cat -- "$6"; else cat; fi >"$to/.job-$1" || exit 1
+mv -- "$to/.job-$1" "$to/job-$1"
+BACKEND
+    chmod 0700 "$dir/bin/backend/capture"
+    cat >"$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+LogLevel info
+WebInterface No
+Browsing No
+DirtyCleanInterval 0
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+    cat >"$dir/cups-files.conf" <<CONF
+ServerRoot $dir/root
+RequestRoot $dir/spool
+CacheDir $dir/cache
+StateDir $dir/state
+TempDir $dir/tmp
+ServerBin $dir/bin
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+Printcap $dir/printcap
+SystemGroup $(id -gn)
+CONF
+    cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
+    echo $! >"$dir/cupsd.pid"
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -S "$dir/cups.sock" ]] && lpstat -r >/dev/null 2>&1 && return 0
+        kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "cupsd does not run here: $(tail -n 3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' ')"
+    stop
+    exit 77
+}
+
+queue() {
+    local name=${3:?usage: $0 queue DIR NAME}
+    # CUPS 2.4 warns that raw queues are deprecated; they are what a test needs.
+    lpadmin -p "$name" -E -v "capture:$dir/jobs" -m raw 2>"$dir/log/lpadmin.err" ||
+        { cat "$dir/log/lpadmin.err" >&2; exit 1; }
+}
+
+stop() {
+    [[ -s "$dir/cupsd.pid" ]] || return 0
+    local pid i
+    pid=$(cat "$dir/cupsd.pid")
+    rm -f "$dir/cupsd.pid"
+    kill "$pid" 2>/dev/null || return 0
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+}
+
+case $command in
+    start) start ;;
+    queue) queue "$@" ;;
+    stop) stop ;;
+    *) echo "usage: $0 start|queue|stop DIR [NAME]" >&2; exit 2 ;;
+esac

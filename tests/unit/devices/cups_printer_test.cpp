@@ -1,0 +1,189 @@
+// A printer that leads to a CUPS queue, against a cupsd of the test's own:
+// the same bytes as a file printer, one job per printout or per hold, CUPS's
+// own reasons at open, and nothing lost when a job cannot be sent.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "device_test_support.h"
+#include "devices/printout_hold.h"
+#include "support/private_cupsd.h"
+
+namespace {
+
+using device_tests::contents;
+using devices::Direction;
+
+class CupsPrinterTest : public device_tests::ChannelsTest {
+  protected:
+    void SetUp() override {
+        if (!cupsd.running()) GTEST_SKIP() << cupsd.whyNot();
+        map.lpt2 = "cups:Q";
+    }
+
+    // One printout of `text` on channel #1.
+    void print(devices::Channels& channels, const char* port, const std::string& text) {
+        channels.openChannel(1, port, Direction::Output);
+        channels.writeText(1, text);
+        channels.closeChannel(1);
+    }
+
+    testing_support::PrivateCupsd cupsd;
+};
+
+struct BytesCase {
+    const char* what;
+    std::function<void(devices::Channels&)> print;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const BytesCase BytesCases[] = {
+    {"a long line continues on the next", [](auto& c) { c.writeLine(1, std::string(170, 'a')); }},
+    {"the column counts across writes",
+     [](auto& c) {
+         c.writeText(1, std::string(50, 'a'));
+         c.writeSpaces(1, 25);
+         c.writeLine(1, "bbbbbbbbbb");
+         c.writeLine(1, "");
+     }},
+    {"every byte passes unchanged",
+     [](auto& c) { c.writeLine(1, std::string("\x18\0\x1a\xfe\t", 5)); }},
+};
+
+class CupsPrinterBytes : public CupsPrinterTest, public ::testing::WithParamInterface<BytesCase> {};
+
+TEST_P(CupsPrinterBytes, AreThoseOfAFilePrinter) {
+    devices::Channels channels(con, map);
+    for (const char* port : {"LPT1", "LPT2"}) {
+        channels.openChannel(1, port, Direction::Output);
+        GetParam().print(channels);
+        channels.closeChannel(1);
+    }
+    const auto jobs = cupsd.jobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0], contents(dir / "lpt1.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, CupsPrinterBytes, ::testing::ValuesIn(BytesCases));
+
+TEST_F(CupsPrinterTest, AnEmptyPrintoutSendsNothing) {
+    devices::Channels channels(con, map);
+    channels.openChannel(1, "LPT2", Direction::Output);
+    channels.closeChannel(1);
+    EXPECT_EQ(cupsd.jobCount(), 0);
+}
+
+TEST_F(CupsPrinterTest, TheDefaultDestinationTakesCupsAlone) {
+    cupsd.run({"lpadmin", "-d", "Q"});
+    map.lpt2 = "cups:";
+    devices::Channels channels(con, map);
+    print(channels, "LPT2", "to the default\r\n");
+    EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"to the default\r\n"});
+}
+
+struct RefusalCase {
+    const char* what;
+    std::function<void(testing_support::PrivateCupsd&)> before;
+    const char* value;
+    // How CUPS's reason begins.
+    const char* reason;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const RefusalCase RefusalCases[] = {
+    {"a missing queue", [](auto&) {}, "cups:NOPE", "The printer or class does not exist"},
+    {"a stopped queue",
+     [](auto& d) {
+         d.run({"cupsdisable", "-r", "out of paper", "Q"});
+     },
+     "cups:Q", "queue Q is stopped: out of paper"},
+    {"no default destination", [](auto&) {}, "cups:", "No default destination"},
+    {"no server", [](auto& d) { d.stop(); }, "cups:Q", "CUPS server not reached: "},
+};
+
+class CupsPrinterRefusal : public CupsPrinterTest,
+                           public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CupsPrinterRefusal, FailsTheOpenWithCupsReason) {
+    GetParam().before(cupsd);
+    map.lpt2 = GetParam().value;
+    devices::Channels channels(con, map);
+    try {
+        channels.openChannel(1, "LPT2", Direction::Output);
+        ADD_FAILURE() << "the open succeeded";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.operation(), "open LPT2");
+        EXPECT_TRUE(failure.reason().starts_with(GetParam().reason)) << failure.reason();
+        EXPECT_EQ(failure.subject(), GetParam().value);
+    }
+    EXPECT_FALSE(channels.isOpen(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, CupsPrinterRefusal, ::testing::ValuesIn(RefusalCases));
+
+TEST_F(CupsPrinterTest, AHoldMakesItsPrintoutsOneJob) {
+    devices::Channels channels(con, map);
+    {
+        devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
+        print(channels, "LPT2", "block 1\r\n");
+        print(channels, "LPT2", "block 2\r\n");
+        EXPECT_EQ(cupsd.jobCount(), 0);
+        hold.send();
+    }
+    print(channels, "LPT2", "after\r\n");
+    EXPECT_EQ(cupsd.jobs(2), (std::vector<std::string>{"block 1\r\nblock 2\r\n", "after\r\n"}));
+}
+
+TEST_F(CupsPrinterTest, AHoldLeftByAFailureStillSends) {
+    devices::Channels channels(con, map);
+    try {
+        devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
+        print(channels, "LPT2", "block 1\r\n");
+        throw console::Failure("read COM1", "gone");
+    } catch (const console::Failure&) {
+    }
+    EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"block 1\r\n"});
+}
+
+TEST_F(CupsPrinterTest, AnUnsentPrintoutGoesBeforeTheNextOne) {
+    devices::Channels channels(con, map);
+    channels.openChannel(1, "LPT2", Direction::Output);
+    channels.writeText(1, "first\r\n");
+    cupsd.run({"lpadmin", "-x", "Q"});
+    EXPECT_EQ(device_tests::failureOf([&] { channels.closeChannel(1); }),
+              "print: The printer or class does not exist");
+    cupsd.addQueue("Q");
+    print(channels, "LPT2", "second\r\n");
+    EXPECT_EQ(cupsd.jobs(2), (std::vector<std::string>{"first\r\n", "second\r\n"}));
+}
+
+TEST_F(CupsPrinterTest, WhatIsUnsentAtTheEndIsAppendedToTheFileOfThePort) {
+    dir.write("lpt2.prn", "earlier\r\n");
+    devices::Channels channels(con, map);
+    for (int channel : {1, 2}) {
+        channels.openChannel(channel, "LPT2", Direction::Output);
+        channels.writeText(channel, channel == 1 ? "first\r\n" : "second\r\n");
+    }
+    cupsd.stop();
+    for (int channel : {1, 2})
+        EXPECT_NE(device_tests::failureOf([&] { channels.closeChannel(channel); }), "");
+    const auto told = channels.keepUnsentPrintouts();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(
+        told[0].starts_with("2 printouts for LPT2 (cups:Q) could not be sent: "
+                            "CUPS server not reached: "))
+        << told[0];
+    EXPECT_TRUE(told[0].ends_with("; they are in lpt2.prn")) << told[0];
+    EXPECT_EQ(contents(dir / "lpt2.prn"), "earlier\r\nfirst\r\nsecond\r\n");
+    EXPECT_TRUE(channels.keepUnsentPrintouts().empty());
+}
+
+}  // namespace
