@@ -1,0 +1,151 @@
+# LPT1 on a CUPS queue of a cupsd of the test's own: the waypoint list is one
+# job of the bytes a file printer gets; the monitor's F3 blocks of one visit
+# are one job, sent when the monitor is left; CUPS's reasons on the printer
+# screen; a printout that could not be sent goes before the next one, or at
+# the end into LPT1.PRN with a line on stderr.
+source "$(dirname "$0")/lib.sh"
+
+CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
+CUPS_DIR="$E2E_DIR/cups"
+JOBS="$CUPS_DIR/jobs"
+mkdir -p "$CUPS_DIR"
+status=0
+why=$(bash "$CUPSD" start "$CUPS_DIR") || status=$?
+if [[ $status == 77 ]]; then
+    echo "PASS (skipped: $why)"
+    exit 0
+fi
+[[ $status == 0 ]] || fail "private_cupsd.sh start: $why"
+export CUPS_SERVER="$CUPS_DIR/cups.sock"
+bash "$CUPSD" queue "$CUPS_DIR" Q
+
+sample_library "$WORK/GPSWPT.DAT"
+(cd "$WORK" && exec "$SIM" voyage --link "$E2E_DIR/com1" >"$E2E_DIR/sim.out") &
+SIM_PID=$!
+trap 'kill "$SIM_PID" 2>/dev/null; bash "$CUPSD" stop "$CUPS_DIR"; e2e_cleanup' EXIT
+wait_until [ -L "$E2E_DIR/com1" ]
+
+# terno on COM1 = the receiver, LPT1 = $1.
+start_on() { start_terno_with "TERNO_COM1=$E2E_DIR/com1 TERNO_LPT1=$1 CUPS_SERVER=$CUPS_SERVER"; }
+
+jobs_written() { find "$JOBS" -name 'job-*' | wc -l; }
+# job N: the bytes of the Nth job, as the queue's device got them.
+job() { od -An -c "$JOBS/job-$1"; }
+
+# print_list: every waypoint printed on LPT1, until the list is out.
+print_list() {
+    wait_for_at 9 35 " Monitor GPS "
+    send Up Enter
+    wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
+    send C-s F3
+    wait_for_at 8 18 "Choose the LPT port that is connected to printer"
+    send Enter
+}
+
+leave() {
+    send Escape
+    wait_for_at 9 35 " Monitor GPS "
+    send Escape
+    wait_for "exit status 0"
+}
+
+# data_logs N: in the monitor's GPS mode with a fix, N presses of F3.
+data_logs() {
+    open_monitor
+    [[ "$(text_at 2 4 4)" == PDOP ]] || send F10
+    wait_for_at 2 4 "PDOP"
+    wait_for_at 8 29 " 002 "
+    local i
+    for ((i = 0; i < $1; i++)); do send F3; done
+}
+blocks_in() { grep -c '^Date   Time   Type of Fix' "$JOBS/job-$1"; }
+
+# The list, to a file and to the queue: the same bytes, in one job.
+start_on "$E2E_DIR/lpt1.txt"
+print_list
+wait_for_at 20 25 "****************"
+leave
+start_on cups:Q
+print_list
+wait_for_at 20 25 "****************"
+wait_until [ -e "$JOBS/job-1" ]
+[[ "$(job 1)" == "$(od -An -c "$E2E_DIR/lpt1.txt")" ]] ||
+    fail "the job is $(od -c "$JOBS/job-1"), the file printer got $(od -c "$E2E_DIR/lpt1.txt")"
+echo "the waypoint list: one job, the bytes of a file printer"
+
+# Two F3s in one visit are one job, sent on Esc; the next visit is the next.
+send Escape
+data_logs 2
+[[ $(jobs_written) == 1 ]] || fail "a data log was sent before the monitor was left"
+send Escape
+wait_until [ -e "$JOBS/job-2" ]
+[[ $(blocks_in 2) == 2 ]] || fail "job 2 holds $(blocks_in 2) blocks"
+data_logs 1
+send Escape
+wait_until [ -e "$JOBS/job-3" ]
+[[ $(blocks_in 3) == 1 ]] || fail "job 3 holds $(blocks_in 3) blocks"
+echo "the data log: one job per visit of the monitor"
+
+# The queue gone when the monitor is left: the printer screen with CUPS's
+# reason; the block is kept and goes before the next visit's.
+data_logs 1
+lpadmin -x Q
+send Escape
+wait_for_at 11 21 "The attempt to print on LPT1 failed."
+expect_text 16 21 "cups:Q: The printer or class does not exist."
+send Escape
+wait_for_at 9 35 " Monitor GPS "
+bash "$CUPSD" queue "$CUPS_DIR" Q
+data_logs 1
+send Escape
+wait_for_at 9 35 " Monitor GPS "
+wait_until [ -e "$JOBS/job-5" ]
+[[ $(blocks_in 4) == 1 && $(blocks_in 5) == 1 ]] || fail "jobs 4 and 5 are not one block each"
+leave
+echo "a printout kept: sent before the next one"
+
+# Refused at the port screen's open, with CUPS's reason.
+refusals=(
+    "cups:NOPE|:|cups:NOPE: The printer or class does not exist."
+    "cups:Q|cupsdisable Q|cups:Q: queue Q is stopped: Paused."
+)
+for refusal in "${refusals[@]}"; do
+    IFS='|' read -r value before reason <<<"$refusal"
+    $before
+    start_on "$value"
+    print_list
+    wait_for_at 11 21 "The attempt to open LPT1 failed."
+    expect_text 16 21 "$reason"
+    send Escape
+    wait_for_at 8 18 "Choose the LPT port that is connected to printer"
+    send Escape
+    wait_for_at 13 18 "001"
+    leave
+    echo "refused: $value"
+done
+cupsenable Q
+
+# cupsd gone after F3: the block cannot be sent, and at the end it is in
+# LPT1.PRN, which the line on stderr names.
+start_on cups:Q
+data_logs 1
+bash "$CUPSD" stop "$CUPS_DIR"
+send Escape
+wait_for_at 11 21 "The attempt to print on LPT1 failed."
+expect_text 16 21 "cups:Q: CUPS server not reached:"
+send Escape
+wait_for_at 9 35 " Monitor GPS "
+send Escape
+wait_for "exit status 0"
+wait_for "terno: 1 printout for LPT1 (cups:Q) could not be sent: CUPS server not reached:"
+wait_for "; it is in LPT1.PRN"
+[[ "$(grep -c '^Date   Time   Type of Fix' "$WORK/LPT1.PRN")" == 1 ]] ||
+    fail "LPT1.PRN holds $(od -c "$WORK/LPT1.PRN")"
+echo "cupsd gone: the printout saved in LPT1.PRN"
+
+# No server at all: the port screen's open says so.
+start_on cups:Q
+print_list
+wait_for_at 11 21 "The attempt to open LPT1 failed."
+expect_text 16 21 "cups:Q: CUPS server not reached:"
+echo "PASS"
