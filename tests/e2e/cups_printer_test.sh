@@ -1,8 +1,8 @@
 # LPT1 on a CUPS queue of a cupsd of the test's own: the waypoint list is one
 # job of the bytes a file printer gets; the monitor's F3 blocks of one visit
-# are one job, sent when the monitor is left; CUPS's reasons on the printer
-# screen; a printout that could not be sent goes before the next one, or at
-# the end into LPT1.PRN with a line on stderr.
+# are one job, sent when the monitor is left, by Esc or by the program's end;
+# CUPS's reasons on the printer screen; a printout that could not be sent
+# goes before the next one, or at the end into LPT1.PRN with a line on stderr.
 source "$(dirname "$0")/lib.sh"
 
 CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
@@ -49,14 +49,22 @@ leave() {
     wait_for "exit status 0"
 }
 
-# data_logs N: in the monitor's GPS mode with a fix, N presses of F3.
+# The printer opens cupsd has answered: each asks for the queue's attributes
+# once, and the access log has a line for each.
+opens() { grep -c '"POST / HTTP/1.1" 200 [0-9]* Get-Printer-Attributes' "$CUPS_DIR/log/access_log" || true; }
+# data_logs N: in the monitor's GPS mode with a fix, N presses of F3, each
+# once its open of LPT1 is answered.
 data_logs() {
     open_monitor
     [[ "$(text_at 2 4 4)" == PDOP ]] || send F10
     wait_for_at 2 4 "PDOP"
     wait_for_at 8 29 " 002 "
-    local i
-    for ((i = 0; i < $1; i++)); do send F3; done
+    local i before
+    for ((i = 0; i < $1; i++)); do
+        before=$(opens)
+        send F3
+        wait_until [ "$(opens)" -gt "$before" ]
+    done
 }
 blocks_in() { grep -c '^Date   Time   Type of Fix' "$JOBS/job-$1"; }
 
@@ -124,6 +132,15 @@ for refusal in "${refusals[@]}"; do
     echo "refused: $value"
 done
 cupsenable Q
+
+# Ended by SIGTERM in the monitor: the visit's data log is still sent.
+start_on cups:Q
+data_logs 1
+kill -TERM "$(ps -o pid= --ppid "$(pane_pid)" | tr -d ' ' | head -n 1)"
+wait_for "exit status 143"
+wait_until [ -e "$JOBS/job-6" ]
+[[ $(blocks_in 6) == 1 ]] || fail "job 6 holds $(blocks_in 6) blocks"
+echo "SIGTERM in the monitor: the data log sent"
 
 # cupsd gone after F3: the block cannot be sent, and at the end it is in
 # LPT1.PRN, which the line on stderr names.

@@ -47,6 +47,7 @@ BACKEND
     cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
 LogLevel info
+AccessLogLevel all
 WebInterface No
 Browsing No
 DirtyCleanInterval 0
