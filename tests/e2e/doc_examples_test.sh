@@ -14,7 +14,19 @@ stop_example() {
     pid=$(pane_pid 2>/dev/null) || return 0
     pkill -s "$pid" 2>/dev/null || true
 }
-trap 'stop_example; e2e_cleanup' EXIT
+CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
+CUPS_DIR="$E2E_DIR/cups"
+trap 'stop_example; bash "$CUPSD" stop "$CUPS_DIR" 2>/dev/null; e2e_cleanup' EXIT
+
+# cups_queue NAME: a cupsd of the test's own with the raw queue NAME, its
+# server in CUPS_SERVER; fails, saying why, where cupsd cannot run.
+cups_queue() {
+    local why
+    mkdir -p "$CUPS_DIR"
+    why=$(bash "$CUPSD" start "$CUPS_DIR") || fail "a CUPS example needs a cupsd: $why"
+    bash "$CUPSD" queue "$CUPS_DIR" "$1"
+    CUPS_SERVER="$CUPS_DIR/cups.sock"
+}
 
 # blocks FILE: every example of FILE, NUL-separated, as it would be typed.
 blocks() {
@@ -35,6 +47,7 @@ run_example() {
     {
         echo "cd '$1'"
         echo "export HOME='$E2E_DIR/home' PATH='$BUILD:$PATH'"
+        [[ -z ${CUPS_SERVER:-} ]] || echo "export CUPS_SERVER='$CUPS_SERVER'"
         echo "set -e"
         while IFS= read -r line; do
             printf '%s\n' "$line"
@@ -184,6 +197,25 @@ for _ in range(10):
             "$SIM" library "$dir/GPSWPT.DAT"
             run_example "$dir" "$text"
             monitor_shows_data 1
+            ;;
+        "lpstat -p -d"* | "TERNO_LPT1=cups:Office "*)
+            # The queue Office of a cupsd of the test's own takes the list.
+            dir=$(where "$file")
+            "$SIM" library "$dir/GPSWPT.DAT"
+            cups_queue Office
+            run_example "$dir" "$text"
+            main_menu_is_up
+            send Up Enter
+            wait_for_at 13 18 "001   5038.200N"
+            send C-s F3
+            wait_for_at 8 18 "Choose the LPT port that is connected to printer"
+            send Enter
+            wait_until [ -e "$CUPS_DIR/jobs/job-1" ]
+            grep -q "NEEDLES FAIRWAY" "$CUPS_DIR/jobs/job-1" || fail "the list did not reach Office"
+            stop_example
+            bash "$CUPSD" stop "$CUPS_DIR"
+            rm -rf "$CUPS_DIR"
+            unset CUPS_SERVER
             ;;
         *)
             fail "$file has an example this test does not know: $first"
