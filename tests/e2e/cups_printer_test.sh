@@ -11,10 +11,7 @@ JOBS="$CUPS_DIR/jobs"
 mkdir -p "$CUPS_DIR"
 status=0
 why=$(bash "$CUPSD" start "$CUPS_DIR") || status=$?
-if [[ $status == 77 ]]; then
-    echo "PASS (skipped: $why)"
-    exit 0
-fi
+[[ $status == 77 ]] && skip "$why"
 [[ $status == 0 ]] || fail "private_cupsd.sh start: $why"
 export CUPS_SERVER="$CUPS_DIR/cups.sock"
 bash "$CUPSD" queue "$CUPS_DIR" Q

@@ -32,6 +32,12 @@ for program in "$TERNO" "$CREATE" "$SIM"; do
     fi
 done
 
+# skip WHY: the test cannot run on this machine; ctest shows it skipped.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
 # start_pane COMMAND [WIDTH HEIGHT]: a fresh server whose only pane runs
 # COMMAND in $WORK, in a UTF-8 locale.
 start_pane() {
