@@ -11,9 +11,9 @@ namespace exchange {
 namespace {
 
 void addTernoElement(pugi::xml_node& extensions, const char* name, const std::string& text) {
-    extensions.append_child((std::string(TernoPrefix) + ":" + name).c_str())
-        .text()
-        .set(text.c_str());
+    pugi::xml_node element =
+        extensions.append_child((std::string(TernoPrefix) + ":" + name).c_str());
+    if (!text.empty()) element.text().set(text.c_str());
 }
 
 void addWaypoint(pugi::xml_node& gpx, const GpxPoint& point) {
@@ -28,6 +28,7 @@ void addWaypoint(pugi::xml_node& gpx, const GpxPoint& point) {
         addTernoElement(extensions, "latitude", utf8OfCp437(*point.latitudeField));
     if (point.longitudeField)
         addTernoElement(extensions, "longitude", utf8OfCp437(*point.longitudeField));
+    if (point.nameBlank) addTernoElement(extensions, "blank-name", "");
 }
 
 }  // namespace

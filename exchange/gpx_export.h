@@ -15,7 +15,8 @@ namespace exchange {
 // point back in its own record; <cmt> and <desc> stay free, as gpsbabel's
 // CSV would take them for the name. A field that the position or the number
 // would not give back travels as terno:number, terno:latitude or
-// terno:longitude.
+// terno:longitude; a waypoint without a name says so in <terno:blank-name/>,
+// for gpsbabel gives it a name of its own making.
 std::string gpxOfLibrary(const library::WaypointTable& table);
 
 }  // namespace exchange

@@ -20,6 +20,8 @@ struct GpxPoint {
     std::optional<std::string> numberField;
     std::optional<std::string> latitudeField;
     std::optional<std::string> longitudeField;
+    // The record's name was blank.
+    bool nameBlank = false;
     // Where the point begins in the file, for messages.
     int line = 0;
     bool inRoute = false;

@@ -131,6 +131,7 @@ class Reader {
         point.numberField = fieldOf(ternoElement(element, "number"));
         point.latitudeField = fieldOf(ternoElement(element, "latitude"));
         point.longitudeField = fieldOf(ternoElement(element, "longitude"));
+        point.nameBlank = static_cast<bool>(ternoElement(element, "blank-name"));
         point.line = lineOf(element.offset_debug());
         point.inRoute = inRoute;
         return point;

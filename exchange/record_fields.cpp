@@ -25,6 +25,12 @@ std::string positionField(const std::optional<std::string>& kept, Thousandths po
     return fieldText(position, axis);
 }
 
+// gpsbabel names a waypoint that has no name "WPT001", "WPT002"...
+bool madeUpName(std::string_view name) {
+    return name.size() > 3 && name.starts_with("WPT") &&
+           name.find_first_not_of("0123456789", 3) == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string recordNumber(int index) {
@@ -48,6 +54,7 @@ GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index) {
         point.numberField = withoutPadding(entry.number.text());
     point.latitudeField = keptPositionField(entry.latitude.text(), Axis::Latitude);
     point.longitudeField = keptPositionField(entry.longitude.text(), Axis::Longitude);
+    point.nameBlank = point.name.empty();
     return point;
 }
 
@@ -58,7 +65,7 @@ library::WaypointEntry recordOfPoint(const GpxPoint& point, int index) {
                             : recordNumber(index));
     entry.latitude.assign(positionField(point.latitudeField, point.latitude, Axis::Latitude));
     entry.longitude.assign(positionField(point.longitudeField, point.longitude, Axis::Longitude));
-    entry.name.assign(libraryName(point.name));
+    if (!point.nameBlank || !madeUpName(point.name)) entry.name.assign(libraryName(point.name));
     return entry;
 }
 

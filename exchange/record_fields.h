@@ -23,7 +23,8 @@ GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index);
 // The record a point becomes at `index`. Its kept fields count only while
 // they still stand for the point's position (a point moved by another
 // program takes its new one) and, for the number, while it goes back to
-// its own record.
+// its own record. A record's blank name stays blank under the name that
+// gpsbabel makes up for a waypoint without one; any other name is taken.
 library::WaypointEntry recordOfPoint(const GpxPoint& point, int index);
 
 // "005": the number a fresh library gives record `index`.
