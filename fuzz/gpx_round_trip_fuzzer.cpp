@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     library::WaypointTable again;
+    // An import with --replace never reads the library it replaces.
+    imported.dir.write(FileName, "");
     try {
         exchange::ImportRequest request;
         request.gpx = exchange::gpxOfLibrary(loaded);
