@@ -182,6 +182,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> rest(argv + std::min(argc, 2), argv + argc);
     if (command == "export") return exportLibrary(rest);
     if (command == "import") return importFile(rest);
-    if (argc < 2) return badUsage("export or import?");
+    if (argc < 2) return badUsage("no command: export or import");
     return programs::answerCommandLine(argc, argv, Program, Help).value_or(0);
 }

@@ -232,6 +232,24 @@ import a.gpx b c
 TABLE
 echo "bad usage refused"
 
+# A disk with room for the library but not for its new copy: the save's
+# own reason, nothing changed. Only root may mount the small tmpfs.
+FULL="$E2E_DIR/full"
+mkdir -p "$FULL"
+if ((EUID == 0)) && mount -t tmpfs -o size=32k tmpfs "$FULL" 2>/dev/null; then
+    cp "$E2E_DIR/plain.dat" "$FULL/GPSWPT.DAT"
+    run import "$FIXTURES/elsewhere.gpx" "$FULL"
+    cmp -s "$FULL/GPSWPT.DAT" "$E2E_DIR/plain.dat" || { umount "$FULL"; fail "the full disk's library changed"; }
+    leftovers=$(ls -A "$FULL")
+    umount "$FULL"
+    [[ $status -eq 1 && "$err" == *"GPSWPT.DAT"*"No space left on device"* ]] ||
+        fail "a full disk: status $status: $err"
+    [[ "$leftovers" == GPSWPT.DAT ]] || fail "a full disk kept more than the library: $leftovers"
+    echo "a full disk is refused"
+else
+    echo "the full disk skipped: a small tmpfs needs root and a mount"
+fi
+
 # A directory that refuses new files: the save's own reason, nothing changed.
 PROTECTED="$E2E_DIR/protected"
 mkdir -p "$PROTECTED"
