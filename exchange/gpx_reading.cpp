@@ -94,8 +94,12 @@ class Reader {
     }
 
     int lineOf(std::ptrdiff_t offset) const {
-        const auto end = bytes_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, bytes_.size());
-        return 1 + static_cast<int>(std::count(bytes_.begin(), end, '\n'));
+        if (!lineEndsFound_)
+            for (std::size_t at = 0; at < bytes_.size(); ++at)
+                if (bytes_[at] == '\n') lineEnds_.push_back(static_cast<std::ptrdiff_t>(at));
+        lineEndsFound_ = true;
+        return 1 + static_cast<int>(std::lower_bound(lineEnds_.begin(), lineEnds_.end(), offset) -
+                                    lineEnds_.begin());
     }
 
     std::string nameOf(const pugi::xml_node& element) const {
@@ -169,6 +173,9 @@ class Reader {
     const std::string& bytes_;
     std::string operation_;
     GpxContents contents_;
+    // Where each line ends, found once a line number is first asked for.
+    mutable std::vector<std::ptrdiff_t> lineEnds_;
+    mutable bool lineEndsFound_ = false;
 };
 
 }  // namespace

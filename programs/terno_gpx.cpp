@@ -1,5 +1,7 @@
 // terno-gpx: the waypoint library out as GPX 1.1 and GPX files into it, for
 // chart plotters, planning programs and phones. A plain command-line tool.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
