@@ -23,18 +23,24 @@ malloc_limit_mb=64
 
 # name, seed directory, longest input. The field reader is given room for a
 # field beyond its 17000-character limit, the library room for all 500
-# records and more.
+# records and more, a GPX file room for the export of a full library.
 targets=(
     "fuzz_field_reader_file field_reader 20000"
     "fuzz_field_reader_serial field_reader 20000"
     "fuzz_monitor monitor 4096"
     "fuzz_monitor_tcp monitor 4096"
     "fuzz_library_load library_load 32768"
+    "fuzz_gpx_import gpx_import 65536"
+    "fuzz_gpx_round_trip library_load 32768"
 )
 
 rm -f "$work/library.dat"
 "$build/terno-sim" library "$work/library.dat" >/dev/null
 python3 "$source_dir/fuzz/seeds.py" "$work/seeds" "$source_dir/data/nmea" "$work/library.dat"
+# The GPX seeds: the library's export and the hand-written file of the tests.
+mkdir -p "$work/seeds/gpx_import"
+"$build/terno-gpx" export "$work/library.dat" -o "$work/seeds/gpx_import/export.gpx"
+cp "$source_dir/tests/fixtures/gpx/"*.gpx "$work/seeds/gpx_import/"
 
 failed=0
 for entry in "${targets[@]}"; do

@@ -1,21 +1,14 @@
 #include "library/library_editor.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
-#include <system_error>
 
-#include "devices/file_names.h"
-#include "devices/unique_fd.h"
 #include "library/cursor_columns.h"
 #include "library/editor_screen.h"
 #include "library/library_file.h"
+#include "library/library_lock.h"
 
 namespace library {
 
@@ -40,48 +33,6 @@ std::optional<int> waypointAfter(console::Key key, int current) {
 char upper(char typed) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
 }
-
-// Held while an editor has the library open, so that a second editor, of
-// this program or of another, is turned away. Readers take no lock. A save
-// that renames a new file into the library's place moves the lock onto it.
-class LibraryLock {
-  public:
-    LibraryLock(const devices::Channels& channels, std::string_view fileName)
-        : directory_(channels.deviceMap().directory), fileName_(fileName) {
-        devices::UniqueFd fd = openLibrary();
-        // A library that cannot be opened fails its load, with its own screen.
-        if (!fd.valid()) return;
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
-            held_ = std::move(fd);
-        } else if (errno == EWOULDBLOCK) {
-            throw LibraryInUse(devices::shownFileName(fileName_));
-        }
-    }
-
-    void followSave() {
-        devices::UniqueFd fd = openLibrary();
-        struct stat now {
-        }, locked{};
-        if (!fd.valid() || ::fstat(fd.get(), &now) != 0) return;
-        if (held_.valid() && ::fstat(held_.get(), &locked) == 0 && now.st_ino == locked.st_ino &&
-            now.st_dev == locked.st_dev)
-            return;
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) held_ = std::move(fd);
-    }
-
-  private:
-    devices::UniqueFd openLibrary() const {
-        std::error_code error;
-        const auto found = devices::filesNamed(directory_, fileName_, error);
-        if (error || found.empty()) return {};
-        // Never waits on whatever stands under the library's name.
-        return devices::UniqueFd(::open(found.front().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    }
-
-    std::filesystem::path directory_;
-    std::string fileName_;
-    devices::UniqueFd held_;
-};
 
 class Editor {
   public:

@@ -1,4 +1,4 @@
-# The three programs' command lines, without a terminal: --help on stdout and
+# The four programs' command lines, without a terminal: --help on stdout and
 # --version as "PROGRAM VERSION", both with status 0; anything else one line
 # on stderr that points to --help, and status 2. Then what an installation
 # puts where.
@@ -16,7 +16,8 @@ run() {
     err=$(cat "$E2E_DIR/err")
 }
 
-for program in "$TERNO" "$CREATE" "$SIM"; do
+GPX="$BUILD/terno-gpx"
+for program in "$TERNO" "$CREATE" "$GPX" "$SIM"; do
     name=$(basename "$program")
     while IFS='|' read -r argument expected_status stream; do
         run "$program" "$argument"
@@ -51,6 +52,10 @@ run "$CREATE" --help
 for word in "usage: terno-create" GPSBAK.DAT GPTST.DAT TERNO_COM1; do
     [[ "$out" == *"$word"* ]] || fail "terno-create --help does not name $word"
 done
+run "$GPX" --help
+for word in "usage: terno-gpx export" "terno-gpx import" --replace -o GPSWPT.DAT; do
+    [[ "$out" == *"$word"* ]] || fail "terno-gpx --help does not name $word"
+done
 run "$SIM" --help
 for word in "usage: terno-sim" --version GPSWPT.DAT TERNO_COM1; do
     [[ "$out" == *"$word"* ]] || fail "terno-sim --help does not name $word"
@@ -59,8 +64,9 @@ done
 # An installation under /usr: the programs, the manual pages and the README.
 ROOT="$E2E_DIR/root"
 DESTDIR="$ROOT" cmake --install "$BUILD" --prefix /usr >/dev/null
-for file in bin/terno bin/terno-create bin/terno-sim share/man/man1/terno.1 \
-    share/man/man1/terno-create.1 share/man/man1/terno-sim.1 share/doc/terno/README.md; do
+for file in bin/terno bin/terno-create bin/terno-gpx bin/terno-sim share/man/man1/terno.1 \
+    share/man/man1/terno-create.1 share/man/man1/terno-gpx.1 share/man/man1/terno-sim.1 \
+    share/doc/terno/README.md; do
     [[ -f "$ROOT/usr/$file" ]] || fail "the installation has no /usr/$file"
 done
 cmp -s "$ROOT/usr/share/doc/terno/README.md" "$SOURCE/README.md" ||

@@ -217,6 +217,36 @@ for _ in range(10):
             rm -rf "$CUPS_DIR"
             unset CUPS_SERVER
             ;;
+        "terno-gpx export > w.gpx && gpsbabel "*)
+            # Its text asks for a directory that holds a library.
+            dir=$(fresh_dir)
+            "$SIM" library "$dir/GPSWPT.DAT"
+            run_example "$dir" "$text"
+            # gpsbabel's CSV squeezes the blanks out of names.
+            wait_for "50.63667, -1.64833, NEEDLESFAIRWAY"
+            wait_for "50.65000, -1.91500, POOLEFAIRWAY"
+            wait_for "example exit status 0"
+            ;;
+        "terno-gpx import plotter.gpx"*)
+            # A planner's file, with a route and a track.
+            dir=$(fresh_dir)
+            "$SIM" library "$dir/GPSWPT.DAT"
+            cp "$SOURCE/tests/fixtures/gpx/elsewhere.gpx" "$dir/plotter.gpx"
+            run_example "$dir" "$text"
+            wait_for "GPSWPT.DAT saved."
+            wait_for "example exit status 0"
+            grep -q "^014,3351.400S,15112.900E," "$dir/GPSWPT.DAT" ||
+                fail "the plotter's first waypoint is not in record 014"
+            ;;
+        "terno-gpx export -o backup.gpx"*)
+            dir=$(fresh_dir)
+            "$SIM" library "$dir/GPSWPT.DAT"
+            cp "$dir/GPSWPT.DAT" "$E2E_DIR/library-before"
+            run_example "$dir" "$text"
+            wait_for "example exit status 0"
+            cmp -s "$dir/GPSWPT.DAT" "$E2E_DIR/library-before" ||
+                fail "the library did not come back from backup.gpx as it was"
+            ;;
         *)
             fail "$file has an example this test does not know: $first"
             ;;

@@ -8,7 +8,8 @@ SCRIPT="$(cd "$(dirname "$0")/../.." && pwd)/scripts/install-deps"
 FAKE="$E2E_DIR/machine"
 BIN="$E2E_DIR/bin"
 mkdir -p "$FAKE" "$BIN"
-BASE="cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev libpugixml-dev libcups2-dev gpsd gpsd-clients gpsbabel cups-daemon cups-client tmux python3"
+BASE="cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev libpugixml-dev libcups2-dev"
+BASE+=" gpsd gpsd-clients gpsbabel cups-daemon cups-client tmux python3 libxml2-utils"
 
 # $FAKE/installed: "PACKAGE DEPENDS" lines; $FAKE/known: what apt's lists
 # hold once fetched ("PACKAGE DEPENDS"); $FAKE/fetched: they are.

@@ -14,6 +14,7 @@ declare -A allowed=(
     [transfer]="transfer library devices console console/terminal console/flow"
     [shell]="shell monitor transfer library devices console console/terminal console/flow"
     [create_utility]="create_utility library devices console console/terminal console/flow"
+    [exchange]="exchange library devices console console/terminal console/flow"
     [tools/sim]="tools/sim devices console console/terminal console/flow"
 )
 

@@ -1,0 +1,92 @@
+#include "exchange/coordinates.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace exchange {
+
+namespace {
+
+int degreeDigits(Axis axis) {
+    return axis == Axis::Latitude ? 2 : 3;
+}
+
+Thousandths limit(Axis axis) {
+    return (axis == Axis::Latitude ? 90 : 180) * PerDegree;
+}
+
+char negativeHemisphere(Axis axis) {
+    return axis == Axis::Latitude ? 'S' : 'W';
+}
+
+Thousandths digitsAt(std::string_view field, std::size_t from, std::size_t count) {
+    Thousandths value = 0;
+    for (std::size_t at = from; at < from + count; ++at) {
+        const char c = at < field.size() ? field[at] : '0';
+        value = value * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string fieldText(Thousandths value, Axis axis) {
+    const Thousandths magnitude = std::llabs(value);
+    char hemisphere;
+    if (value > 0)
+        hemisphere = axis == Axis::Latitude ? 'N' : 'E';
+    else if (value < 0)
+        hemisphere = negativeHemisphere(axis);
+    else
+        hemisphere = axis == Axis::Latitude ? 'N' : 'W';
+    char text[48];
+    std::snprintf(text, sizeof text, "%0*lld%02lld.%03lld%c", degreeDigits(axis),
+                  static_cast<long long>(magnitude / PerDegree),
+                  static_cast<long long>(magnitude % PerDegree / 1000),
+                  static_cast<long long>(magnitude % 1000), hemisphere);
+    return text;
+}
+
+Thousandths exportedPosition(std::string_view field, Axis axis) {
+    const std::size_t degrees = degreeDigits(axis);
+    Thousandths value = digitsAt(field, 0, degrees) * PerDegree +
+                        digitsAt(field, degrees, 2) * 1000 + digitsAt(field, degrees + 3, 3);
+    if (value > limit(axis)) value = limit(axis);
+    const std::size_t hemisphereAt = degrees + 6;
+    const char hemisphere = hemisphereAt < field.size() ? field[hemisphereAt] : ' ';
+    if (hemisphere == negativeHemisphere(axis)) value = -value;
+    if (axis == Axis::Longitude && value == limit(axis)) value = -value;
+    return value;
+}
+
+std::string degreesText(Thousandths value) {
+    // Nanodegrees: a thousandth of a minute is 50000/3 of them.
+    const long long nano = (std::llabs(value) * 50000 + 1) / 3;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld.%09lld", value < 0 ? "-" : "", nano / 1000000000,
+                  nano % 1000000000);
+    return text;
+}
+
+std::optional<Thousandths> positionOfDegrees(std::string_view text, Axis axis) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    // xsd:decimal allows a plus sign, which from_chars does not.
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return std::nullopt;
+    }
+    double degrees = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), degrees, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(degrees))
+        return std::nullopt;
+    const double bound = axis == Axis::Latitude ? 90 : 180;
+    if (degrees < -bound || degrees > bound) return std::nullopt;
+    return static_cast<Thousandths>(std::llround(degrees * PerDegree));
+}
+
+}  // namespace exchange

@@ -1,0 +1,40 @@
+// Latitudes and longitudes between the library's fields (DDMM.MMMH and
+// DDDMM.MMMH) and GPX's decimal degrees, through whole thousandths of a
+// minute so that nothing is lost on the way.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace exchange {
+
+enum class Axis { Latitude, Longitude };
+
+// Thousandths of a minute of arc, north and east positive.
+using Thousandths = std::int64_t;
+
+inline constexpr Thousandths PerDegree = 60000;
+
+// The field's text for a position: "5038.260N", "00138.767W". Zero is north
+// and west, as a blank record has it.
+std::string fieldText(Thousandths value, Axis axis);
+
+// The position a field stands for in GPX: its digits read at their places
+// (a character that is no digit counts as 0), south and west negative,
+// held within -90..90 and -180..180, and 180 degrees east given as -180
+// because GPX's longitudes stop short of +180. Any text has one, so every
+// record that loads can be written.
+Thousandths exportedPosition(std::string_view field, Axis axis);
+
+// Decimal degrees with nine decimals, which rounds back to the same
+// thousandth of a minute: "-1.646116667".
+std::string degreesText(Thousandths value);
+
+// A decimal degrees value of a GPX file rounded to the nearest thousandth
+// of a minute; none when it is no number or lies outside -90..90 (latitude)
+// or -180..180 (longitude).
+std::optional<Thousandths> positionOfDegrees(std::string_view text, Axis axis);
+
+}  // namespace exchange

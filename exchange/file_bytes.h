@@ -1,0 +1,19 @@
+// Whole files in and out for terno-gpx: a GPX file read at once, an export
+// put in place only once it is all on the disk.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace exchange {
+
+// Failures are console::Failure of "read NAME" with the system's reason.
+std::string readFileBytes(const std::filesystem::path& path, const std::string& shownName);
+
+// Writes `bytes` to a temporary beside `path` and renames it over `path`,
+// so that a failed write never leaves half a file and an existing one is
+// replaced whole. Failures are console::Failure of "open NAME", "write NAME".
+void replaceFile(const std::filesystem::path& path, const std::string& bytes,
+                 const std::string& shownName);
+
+}  // namespace exchange

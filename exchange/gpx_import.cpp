@@ -1,0 +1,39 @@
+#include "exchange/gpx_import.h"
+
+#include "devices/file_names.h"
+#include "exchange/gpx_reading.h"
+#include "exchange/placing.h"
+#include "library/library_file.h"
+#include "library/library_lock.h"
+
+namespace exchange {
+
+std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequest& request) {
+    const GpxContents contents = readGpx(request.gpx, request.gpxName);
+    const library::LibraryLock lock(channels, request.libraryName);
+    library::WaypointTable table;
+    if (!request.replace) library::loadLibrary(channels, table, request.libraryName);
+    const Placement placement = placePoints(table, contents.points, "import " + request.gpxName);
+    library::saveLibrary(channels, table, request.libraryName);
+
+    const std::string library = devices::shownFileName(request.libraryName);
+    std::vector<std::string> report;
+    const auto count = [](std::size_t n, const char* what) {
+        return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    };
+    report.push_back(count(contents.points.size(), "point") + " of " + request.gpxName +
+                     " imported into " + library + ":");
+    for (const auto& line : placement.placed) report.push_back("  " + line);
+    if (!placement.renamed.empty()) {
+        report.push_back(count(placement.renamed.size(), "name") + " cut or changed to fit:");
+        for (const auto& line : placement.renamed) report.push_back("  " + line);
+    }
+    if (!contents.skipped.empty()) {
+        report.push_back("Skipped:");
+        for (const auto& line : contents.skipped) report.push_back("  " + line);
+    }
+    report.push_back(library + " saved.");
+    return report;
+}
+
+}  // namespace exchange

@@ -1,0 +1,187 @@
+#include "exchange/gpx_reading.h"
+
+#include <algorithm>
+#include <charconv>
+#include <pugixml.hpp>
+
+#include "console/flow/failure.h"
+#include "exchange/names.h"
+#include "exchange/xml_names.h"
+
+namespace exchange {
+
+namespace {
+
+// The text of an element, all of its character data.
+std::string textOf(const pugi::xml_node& element) {
+    std::string text;
+    for (const pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    return text;
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// Our own element of a waypoint: in its <extensions>, or right inside it,
+// where gpsbabel moves it.
+pugi::xml_node ternoElement(const pugi::xml_node& wpt, std::string_view name) {
+    for (const pugi::xml_node child : wpt.children()) {
+        if (isTernoElement(child, name)) return child;
+        if (isGpxElement(child, "extensions"))
+            for (const pugi::xml_node inner : child.children())
+                if (isTernoElement(inner, name)) return inner;
+    }
+    return {};
+}
+
+std::optional<int> recordOf(const pugi::xml_node& element) {
+    if (!element) return std::nullopt;
+    const std::string text = textOf(element);
+    int record = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), record);
+    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-' ||
+        record < 1 || record > 500)
+        return std::nullopt;
+    return record;
+}
+
+// A field kept by our export, back in code page 437.
+std::optional<std::string> fieldOf(const pugi::xml_node& element) {
+    if (!element) return std::nullopt;
+    return cp437OfUtf8(textOf(element));
+}
+
+class Reader {
+  public:
+    Reader(const std::string& bytes, const std::string& shownName)
+        : bytes_(bytes), operation_("read " + shownName) {}
+
+    GpxContents read() {
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed =
+            document.load_buffer(bytes_.data(), bytes_.size(), pugi::parse_default);
+        if (!parsed)
+            throw console::Failure(operation_, std::string("not XML: ") + parsed.description() +
+                                                   " at " + where(parsed.offset));
+        const pugi::xml_node root = document.document_element();
+        if (localName(root) != "gpx" || !isGpxNamespace(namespaceOf(root))) {
+            const std::string uri = namespaceOf(root);
+            throw console::Failure(operation_, "not a GPX 1.1 file: its root element is <" +
+                                                   std::string(root.name()) + "> " +
+                                                   (uri.empty() ? "in no namespace" : "in " + uri) +
+                                                   ", not <gpx> in " + Gpx11Namespace);
+        }
+        for (const pugi::xml_node child : root.children()) {
+            if (isGpxElement(child, "wpt")) contents_.points.push_back(point(child, false));
+            if (isGpxElement(child, "rte"))
+                for (const pugi::xml_node rtept : child.children())
+                    if (isGpxElement(rtept, "rtept")) routePoint(rtept);
+            if (isGpxElement(child, "trk")) track(child);
+        }
+        return std::move(contents_);
+    }
+
+  private:
+    // "line 12, column 3" of an offset into the file.
+    std::string where(std::ptrdiff_t offset) const {
+        const auto end = bytes_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, bytes_.size());
+        const auto lineStart = std::find(std::make_reverse_iterator(end), bytes_.rend(), '\n');
+        return "line " + std::to_string(lineOf(offset)) + ", column " +
+               std::to_string(std::distance(lineStart.base(), end) + 1);
+    }
+
+    int lineOf(std::ptrdiff_t offset) const {
+        if (!lineEndsFound_)
+            for (std::size_t at = 0; at < bytes_.size(); ++at)
+                if (bytes_[at] == '\n') lineEnds_.push_back(static_cast<std::ptrdiff_t>(at));
+        lineEndsFound_ = true;
+        return 1 + static_cast<int>(std::lower_bound(lineEnds_.begin(), lineEnds_.end(), offset) -
+                                    lineEnds_.begin());
+    }
+
+    std::string nameOf(const pugi::xml_node& element) const {
+        for (const pugi::xml_node child : element.children())
+            if (isGpxElement(child, "name")) return textOf(child);
+        return "";
+    }
+
+    std::string describe(const pugi::xml_node& element, const std::string& name) const {
+        const std::string kind = localName(element) == "wpt" ? "waypoint" : "route point";
+        return kind + (name.empty() ? "" : " " + quoted(name)) + " on line " +
+               std::to_string(lineOf(element.offset_debug()));
+    }
+
+    Thousandths position(const pugi::xml_node& element, const std::string& name,
+                         const char* attribute, Axis axis) const {
+        const char* what = axis == Axis::Latitude ? "latitude" : "longitude";
+        const pugi::xml_attribute value = element.attribute(attribute);
+        if (!value) throw console::Failure(operation_, describe(element, name) + " has no " + what);
+        if (const auto position = positionOfDegrees(value.value(), axis)) return *position;
+        throw console::Failure(
+            operation_, describe(element, name) + " has the " + what + " " + quoted(value.value()) +
+                            ", not a number from " +
+                            (axis == Axis::Latitude ? "-90 to 90" : "-180 to 180"));
+    }
+
+    GpxPoint point(const pugi::xml_node& element, bool inRoute) const {
+        GpxPoint point;
+        point.name = nameOf(element);
+        point.latitude = position(element, point.name, "lat", Axis::Latitude);
+        point.longitude = position(element, point.name, "lon", Axis::Longitude);
+        point.record = recordOf(ternoElement(element, "record"));
+        point.numberField = fieldOf(ternoElement(element, "number"));
+        point.latitudeField = fieldOf(ternoElement(element, "latitude"));
+        point.longitudeField = fieldOf(ternoElement(element, "longitude"));
+        point.nameBlank = static_cast<bool>(ternoElement(element, "blank-name"));
+        point.line = lineOf(element.offset_debug());
+        point.inRoute = inRoute;
+        return point;
+    }
+
+    void routePoint(const pugi::xml_node& element) {
+        GpxPoint read = point(element, true);
+        const auto same = std::find_if(
+            contents_.points.begin(), contents_.points.end(), [&](const GpxPoint& earlier) {
+                return earlier.name == read.name && earlier.latitude == read.latitude &&
+                       earlier.longitude == read.longitude;
+            });
+        if (same == contents_.points.end()) {
+            contents_.points.push_back(std::move(read));
+            return;
+        }
+        contents_.skipped.push_back(describe(element, read.name) + ": the same as the " +
+                                    (same->inRoute ? "route point" : "waypoint") + " on line " +
+                                    std::to_string(same->line));
+    }
+
+    void track(const pugi::xml_node& element) {
+        int points = 0;
+        for (const pugi::xml_node segment : element.children())
+            if (isGpxElement(segment, "trkseg"))
+                for (const pugi::xml_node trkpt : segment.children())
+                    if (isGpxElement(trkpt, "trkpt")) ++points;
+        const std::string name = nameOf(element);
+        contents_.skipped.push_back("track" + (name.empty() ? "" : " " + quoted(name)) +
+                                    " on line " + std::to_string(lineOf(element.offset_debug())) +
+                                    " (" + std::to_string(points) +
+                                    " points): the library holds waypoints, not tracks");
+    }
+
+    const std::string& bytes_;
+    std::string operation_;
+    GpxContents contents_;
+    // Where each line ends, found once a line number is first asked for.
+    mutable std::vector<std::ptrdiff_t> lineEnds_;
+    mutable bool lineEndsFound_ = false;
+};
+
+}  // namespace
+
+GpxContents readGpx(const std::string& bytes, const std::string& shownName) {
+    return Reader(bytes, shownName).read();
+}
+
+}  // namespace exchange

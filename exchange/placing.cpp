@@ -1,0 +1,73 @@
+#include "exchange/placing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/flow/failure.h"
+#include "exchange/names.h"
+#include "exchange/record_fields.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr int Size = library::WaypointTable::Size;
+
+std::string withoutPadding(std::string_view text) {
+    std::string trimmed(text);
+    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    return trimmed;
+}
+
+std::string shown(const library::WaypointEntry& entry) {
+    return withoutPadding(gpxName(entry.name.text()) + " " + std::string(entry.latitude.text()) +
+                          " " + std::string(entry.longitude.text()));
+}
+
+std::string placedLine(const library::WaypointEntry& entry, int index, bool replaced,
+                       const library::WaypointEntry& old) {
+    std::string line = withoutPadding(recordNumber(index) + " " + gpxName(entry.name.text()));
+    if (replaced) line += " (replacing " + shown(old) + ")";
+    return line;
+}
+
+}  // namespace
+
+Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>& points,
+                      const std::string& operation) {
+    std::array<bool, Size + 1> claimed{};
+    std::vector<int> records(points.size(), 0);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto record = points[i].record;
+        if (record && !claimed[*record]) {
+            claimed[*record] = true;
+            records[i] = *record;
+        }
+    }
+    std::vector<int> free;
+    for (int index = 1; index <= Size; ++index)
+        if (!claimed[index] && !inUse(table, index)) free.push_back(index);
+    const auto others = static_cast<std::size_t>(std::count(records.begin(), records.end(), 0));
+    if (others > free.size())
+        throw console::Failure(operation, std::to_string(others) +
+                                              " points need a free record and the library has " +
+                                              std::to_string(free.size()) + " free records");
+
+    Placement placement;
+    auto nextFree = free.begin();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int index = records[i] ? records[i] : *nextFree++;
+        const library::WaypointEntry entry = recordOfPoint(points[i], index);
+        const bool replaced = inUse(table, index) && !(table[index] == entry);
+        placement.placed.push_back(placedLine(entry, index, replaced, table[index]));
+        const std::string held = gpxName(entry.name.text());
+        std::string given(points[i].name);
+        given.erase(0, given.find_first_not_of(" \t\r\n"));
+        given.erase(given.find_last_not_of(" \t\r\n") + 1);
+        if (held != given) placement.renamed.push_back("\"" + given + "\" -> \"" + held + "\"");
+        table[index] = entry;
+    }
+    return placement;
+}
+
+}  // namespace exchange

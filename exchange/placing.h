@@ -1,0 +1,27 @@
+// Points into library records: a point of TERNO's export back into its own
+// record, every other point into the free records in ascending order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exchange/gpx_point.h"
+#include "library/waypoint_table.h"
+
+namespace exchange {
+
+struct Placement {
+    // One line a point: "005 HARBOUR ENTRANCE", with what it replaced.
+    std::vector<std::string> placed;
+    // A name that the library holds otherwise: "Île d'Yeu" -> "?le d'Yeu".
+    std::vector<std::string> renamed;
+};
+
+// Fills `table` with `points`. A free record is one not in use and not
+// claimed by a point's own record number; a second point claiming a record
+// counts as one without. When the others do not fit in the free records,
+// throws console::Failure of `operation` and leaves `table` as it was.
+Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>& points,
+                      const std::string& operation);
+
+}  // namespace exchange

@@ -1,0 +1,189 @@
+// terno-gpx: the waypoint library out as GPX 1.1 and GPX files into it, for
+// chart plotters, planning programs and phones. A plain command-line tool.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/terminal/headless.h"
+#include "devices/channels.h"
+#include "devices/file_names.h"
+#include "exchange/file_bytes.h"
+#include "exchange/gpx_export.h"
+#include "exchange/gpx_import.h"
+#include "library/library_file.h"
+#include "programs/command_line.h"
+
+namespace {
+
+const char* const Program = "terno-gpx";
+
+const char* const Help =
+    "usage: terno-gpx export [LIBRARY] [-o FILE]\n"
+    "       terno-gpx import [--replace] FILE.gpx [LIBRARY]\n"
+    "       terno-gpx --help | --version\n"
+    "Writes terno's waypoint library as GPX 1.1, and reads GPX files into it.\n"
+    "\n"
+    "LIBRARY is GPSWPT.DAT in the current directory, in any letter case, unless\n"
+    "named (a file, or a directory holding GPSWPT.DAT).\n"
+    "\n"
+    "  export     every waypoint in use, in record order, to stdout or FILE\n"
+    "  -o FILE    write to FILE, replacing it whole once all is written\n"
+    "  import     every waypoint of FILE.gpx and every route's points: a point\n"
+    "             exported by terno-gpx goes back to its own record, the others\n"
+    "             into the free records in ascending order; tracks are skipped\n"
+    "  --replace  import into a blank library instead of the current one\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "An import changes nothing when the file is not GPX, a point has no valid\n"
+    "position, the points do not fit in the free records, the library is being\n"
+    "edited, or the save fails. Exit status: 0 done, 1 failed (nothing changed),\n"
+    "2 bad usage.\n"
+    "\n"
+    "More in terno-gpx(1).\n";
+
+int badUsage(const std::string& what) {
+    std::fprintf(stderr, "%s: %s. Try '%s --help'.\n", Program, what.c_str(), Program);
+    return 2;
+}
+
+std::string describe(const console::Failure& failure) {
+    if (const auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure))
+        return inUse->summary();
+    if (const auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure))
+        return shortLibrary->summary();
+    std::string text = "cannot " + failure.operation();
+    if (!failure.subject().empty()) text += " (" + failure.subject() + ")";
+    return text + ": " + failure.reason();
+}
+
+int failed(const console::Failure& failure) {
+    std::fprintf(stderr, "%s: %s\n", Program, describe(failure).c_str());
+    return 1;
+}
+
+// The library's directory and its name there.
+struct LibraryPlace {
+    std::filesystem::path directory = ".";
+    std::string name = devices::LibraryFileName;
+};
+
+LibraryPlace libraryAt(const std::optional<std::string>& argument) {
+    LibraryPlace place;
+    if (!argument) return place;
+    const std::filesystem::path path(*argument);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        place.directory = path;
+    } else {
+        if (path.has_parent_path()) place.directory = path.parent_path();
+        place.name = path.filename().string();
+    }
+    return place;
+}
+
+// A console that shows nothing and has no keys: the channels' file work
+// needs one, and this tool asks nothing.
+struct FileWork {
+    explicit FileWork(const LibraryPlace& place) : channels(con, mapOf(place)) {}
+
+    static devices::DeviceMap mapOf(const LibraryPlace& place) {
+        devices::DeviceMap map;
+        map.directory = place.directory;
+        return map;
+    }
+
+    console::HeadlessDisplay display;
+    console::ScriptedKeys keys;
+    console::Console con{display, keys};
+    devices::Channels channels;
+};
+
+int exportLibrary(const std::vector<std::string_view>& arguments) {
+    std::optional<std::string> library;
+    std::optional<std::string> output;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "-o" || argument == "--output") {
+            if (++i == arguments.size()) return badUsage(std::string(argument) + " needs a FILE");
+            output = std::string(arguments[i]);
+        } else if (argument.starts_with('-') && argument != "-") {
+            return badUsage("unknown option " + std::string(argument));
+        } else if (library) {
+            return badUsage("unexpected argument \"" + std::string(argument) + "\"");
+        } else {
+            library = std::string(argument);
+        }
+    }
+    const LibraryPlace place = libraryAt(library);
+    FileWork work(place);
+    try {
+        library::WaypointTable table;
+        library::loadLibrary(work.channels, table, place.name);
+        const std::string gpx = exchange::gpxOfLibrary(table);
+        if (output) {
+            exchange::replaceFile(*output, gpx, *output);
+            return 0;
+        }
+        if (std::fwrite(gpx.data(), 1, gpx.size(), stdout) != gpx.size() ||
+            std::fflush(stdout) != 0)
+            throw console::Failure::fromErrno("write the GPX to stdout", errno);
+        return 0;
+    } catch (const console::Failure& failure) {
+        return failed(failure);
+    }
+}
+
+int importFile(const std::vector<std::string_view>& arguments) {
+    bool replace = false;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (const std::string_view argument : arguments) {
+        if (!optionsEnded && argument == "--replace") {
+            replace = true;
+        } else if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.starts_with('-') && argument != "-") {
+            return badUsage("unknown option " + std::string(argument));
+        } else {
+            files.emplace_back(argument);
+        }
+    }
+    if (files.empty()) return badUsage("import needs a FILE.gpx");
+    if (files.size() > 2) return badUsage("unexpected argument \"" + files[2] + "\"");
+    const LibraryPlace place =
+        libraryAt(files.size() == 2 ? std::optional<std::string>(files[1]) : std::nullopt);
+    FileWork work(place);
+    try {
+        exchange::ImportRequest request;
+        request.gpxName = files[0];
+        request.gpx = exchange::readFileBytes(files[0], files[0]);
+        request.libraryName = place.name;
+        request.replace = replace;
+        for (const auto& line : exchange::importGpx(work.channels, request))
+            std::printf("%s\n", line.c_str());
+        return 0;
+    } catch (const console::Failure& failure) {
+        failed(failure);
+        std::fprintf(stderr, "%s: %s is unchanged.\n", Program,
+                     devices::shownFileName(place.name).c_str());
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    const std::vector<std::string_view> rest(argv + std::min(argc, 2), argv + argc);
+    if (command == "export") return exportLibrary(rest);
+    if (command == "import") return importFile(rest);
+    if (argc < 2) return badUsage("no command: export or import");
+    return programs::answerCommandLine(argc, argv, Program, Help).value_or(0);
+}

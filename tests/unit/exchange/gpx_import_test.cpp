@@ -1,0 +1,102 @@
+// The whole import on real files: into the library or, with --replace, a
+// blank one, keeping the file's name; refused, with nothing changed, while
+// an editor holds the library.
+#include "exchange/gpx_import.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "console/console.h"
+#include "console/terminal/headless.h"
+#include "devices/unique_fd.h"
+#include "exchange/gpx_export.h"
+#include "library/library_file.h"
+#include "support/device_map_in.h"
+#include "support/temp_dir.h"
+
+namespace exchange {
+namespace {
+
+class GpxImport : public testing::Test {
+  protected:
+    GpxImport() : channels_(con_, testing_support::deviceMapIn(dir_.path())) {
+        library::WaypointTable table;
+        table[1].name.assign("KEPT");
+        table[2].name.assign("OLD TWO");
+        // A library that another tool named in lower case.
+        dir_.write("gpswpt.dat", "");
+        library::saveLibrary(channels_, table, "gpswpt.dat");
+    }
+
+    std::vector<std::string> import(const std::string& gpx, bool replace) {
+        ImportRequest request{gpx, "w.gpx", "gpswpt.dat", replace};
+        return importGpx(channels_, request);
+    }
+
+    library::WaypointTable library() {
+        library::WaypointTable table;
+        library::loadLibrary(channels_, table, "gpswpt.dat");
+        return table;
+    }
+
+    std::string bytes() const {
+        std::ifstream in(dir_ / "gpswpt.dat", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    testing_support::TempDir dir_;
+    console::HeadlessDisplay display_;
+    console::ScriptedKeys keys_;
+    console::Console con_{display_, keys_};
+    devices::Channels channels_;
+};
+
+const std::string Points =
+    "<gpx xmlns='http://www.topografix.com/GPX/1/1' xmlns:terno='urn:x-terno:gpx:1'>"
+    "<wpt lat='1' lon='1'><name>NEW</name></wpt>"
+    "<wpt lat='2' lon='2'><name>OWN TWO</name><extensions><terno:record>2</terno:record>"
+    "</extensions></wpt></gpx>";
+
+TEST_F(GpxImport, IntoTheLibraryKeepingItsName) {
+    const auto report = import(Points, false);
+    const library::WaypointTable table = library();
+    EXPECT_EQ(table[1].name.text(), "KEPT              ");
+    EXPECT_EQ(table[2].name.text(), "OWN TWO           ");
+    EXPECT_EQ(table[3].name.text(), "NEW               ");
+    EXPECT_EQ(report.front(), "2 points of w.gpx imported into GPSWPT.DAT:");
+    EXPECT_EQ(report[1], "  003 NEW");
+    EXPECT_EQ(report[2], "  002 OWN TWO (replacing OLD TWO 0000.000N 00000.000W)");
+    EXPECT_EQ(report.back(), "GPSWPT.DAT saved.");
+    EXPECT_EQ(testing_support::fileNames(dir_.path()), std::vector<std::string>{"gpswpt.dat"});
+}
+
+TEST_F(GpxImport, ReplaceStartsFromABlankLibrary) {
+    import(Points, true);
+    const library::WaypointTable table = library();
+    EXPECT_EQ(table[1].name.text(), "NEW               ");
+    EXPECT_EQ(table[2].name.text(), "OWN TWO           ");
+    EXPECT_EQ(table[3], library::WaypointTable()[3]);
+}
+
+TEST_F(GpxImport, ItsOwnExportLeavesTheBytesAsTheyWere) {
+    const std::string before = bytes();
+    import(gpxOfLibrary(library()), false);
+    EXPECT_EQ(bytes(), before);
+    import(gpxOfLibrary(library()), true);
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(GpxImport, RefusedWhileAnEditorHoldsTheLibrary) {
+    const devices::UniqueFd editor(::open((dir_ / "gpswpt.dat").c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(editor.get(), LOCK_EX | LOCK_NB), 0);
+    const std::string before = bytes();
+    EXPECT_THROW(import(Points, false), library::LibraryInUse);
+    EXPECT_EQ(bytes(), before);
+}
+
+}  // namespace
+}  // namespace exchange

@@ -1,0 +1,66 @@
+// Names between code page 437 and UTF-8: the glyphs both ways, what the
+// page lacks, what the library file cannot keep, the cut at 18 characters.
+#include "exchange/names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace exchange {
+namespace {
+
+TEST(Cp437Names, EveryCodeButZeroComesBack) {
+    for (int code = 1; code < 256; ++code) {
+        const std::string byte(1, static_cast<char>(code));
+        EXPECT_EQ(cp437OfUtf8(utf8OfCp437(byte)), byte) << code;
+    }
+    EXPECT_EQ(utf8OfCp437(std::string(1, '\0')), " ");
+}
+
+struct NameCase {
+    const char* utf8;
+    const char* library;  // code page 437
+};
+
+class LibraryNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(LibraryNames, FitTheField) {
+    EXPECT_EQ(libraryName(GetParam().utf8), GetParam().library);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LibraryNames,
+    testing::Values(
+        NameCase{"NEEDLES FAIRWAY", "NEEDLES FAIRWAY"}, NameCase{"  padded  ", "padded"},
+        NameCase{"Café Ébène",
+                 "Caf\x82 \x90"
+                 "b\x8ane"},
+        NameCase{"Straße",
+                 "Stra\xe1"
+                 "e"},
+        NameCase{"½ mile ░", "\xab mile \xb0"},
+        // The glyphs of control codes are codes the file cannot
+        // keep where they end a field or a line.
+        NameCase{"A→B♪C◙D", "A B C D"}, NameCase{"○TAB", "TAB"},
+        NameCase{"Bay, \"North\"", "Bay   North "}, NameCase{"tab\there", "tab here"},
+        NameCase{"Łódź",
+                 "?\xa2"
+                 "d?"},
+        // Combining marks are dropped: the page's letters are precomposed.
+        NameCase{"Cafe\xcc\x81", "Cafe"}, NameCase{"⚓ Anchor 🧭", "? Anchor ?"},
+        NameCase{"bad \xff\xfe utf8", "bad ?? utf8"},
+        NameCase{"A name of thirty characters..", "A name of thirty c"},
+        NameCase{"ééééééééééééééééééééé",
+                 "\x82\x82\x82\x82\x82\x82\x82\x82\x82"
+                 "\x82\x82\x82\x82\x82\x82\x82\x82\x82"},
+        NameCase{"🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭🧭",
+                 "??????????????????"}));
+
+TEST(GpxNames, DropThePaddingAndShowTheGlyphs) {
+    EXPECT_EQ(gpxName("NAB TOWER         "), "NAB TOWER");
+    EXPECT_EQ(gpxName("Caf\x82 \x01         "), "Café ☺");
+    EXPECT_EQ(gpxName("                  "), "");
+}
+
+}  // namespace
+}  // namespace exchange
