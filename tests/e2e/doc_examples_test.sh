@@ -16,7 +16,7 @@ stop_example() {
 }
 CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
 CUPS_DIR="$E2E_DIR/cups"
-trap 'stop_example; bash "$CUPSD" stop "$CUPS_DIR" 2>/dev/null; e2e_cleanup' EXIT
+trap 'stop_example; [[ ! -d $CUPS_DIR ]] || bash "$CUPSD" stop "$CUPS_DIR"; e2e_cleanup' EXIT
 
 # cups_queue NAME: a cupsd of the test's own with the raw queue NAME, its
 # server in CUPS_SERVER; fails, saying why, where cupsd cannot run.
