@@ -217,9 +217,9 @@ for _ in range(10):
             rm -rf "$CUPS_DIR"
             unset CUPS_SERVER
             ;;
-        "terno-gpx export > w.gpx && gpsbabel "*)
+        "terno-gpx export > w.gpx && gpsbabel "* | "build/terno-gpx export > w.gpx && gpsbabel "*)
             # Its text asks for a directory that holds a library.
-            dir=$(fresh_dir)
+            dir=$(where "$file")
             "$SIM" library "$dir/GPSWPT.DAT"
             run_example "$dir" "$text"
             # gpsbabel's CSV squeezes the blanks out of names.
@@ -227,9 +227,9 @@ for _ in range(10):
             wait_for "50.65000, -1.91500, POOLEFAIRWAY"
             wait_for "example exit status 0"
             ;;
-        "terno-gpx import plotter.gpx"*)
+        "terno-gpx import plotter.gpx"* | "build/terno-gpx import plotter.gpx"*)
             # A planner's file, with a route and a track.
-            dir=$(fresh_dir)
+            dir=$(where "$file")
             "$SIM" library "$dir/GPSWPT.DAT"
             cp "$SOURCE/tests/fixtures/gpx/elsewhere.gpx" "$dir/plotter.gpx"
             run_example "$dir" "$text"
@@ -238,8 +238,8 @@ for _ in range(10):
             grep -q "^014,3351.400S,15112.900E," "$dir/GPSWPT.DAT" ||
                 fail "the plotter's first waypoint is not in record 014"
             ;;
-        "terno-gpx export -o backup.gpx"*)
-            dir=$(fresh_dir)
+        "terno-gpx export -o backup.gpx"* | "build/terno-gpx export -o backup.gpx"*)
+            dir=$(where "$file")
             "$SIM" library "$dir/GPSWPT.DAT"
             cp "$dir/GPSWPT.DAT" "$E2E_DIR/library-before"
             run_example "$dir" "$text"
