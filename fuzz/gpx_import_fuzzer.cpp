@@ -8,33 +8,17 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/terminal/headless.h"
-#include "devices/channels.h"
 #include "exchange/gpx_export.h"
 #include "exchange/gpx_import.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"
-#include "support/device_map_in.h"
-#include "support/temp_dir.h"
+#include "library_rig.h"
 
 namespace {
 
-constexpr const char* FileName = "gpswpt.dat";
-
-struct Rig {
-    Rig() : channels(con, testing_support::deviceMapIn(dir.path())) {}
-
-    testing_support::TempDir dir;
-    console::HeadlessDisplay display;
-    console::ScriptedKeys keys;
-    console::Console con{display, keys};
-    devices::Channels channels;
-};
-
-[[noreturn]] void mismatch(const char* what) {
-    std::fprintf(stderr, "GPX import: %s\n", what);
-    __builtin_trap();
-}
+using fuzzing::FileName;
+using fuzzing::mismatch;
+constexpr const char* Target = "GPX import";
 
 exchange::ImportRequest blankImport(std::string gpx) {
     exchange::ImportRequest request;
@@ -48,14 +32,14 @@ exchange::ImportRequest blankImport(std::string gpx) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Rig rig;
+    static fuzzing::LibraryRig rig;
     std::filesystem::remove(rig.dir / "GPSWPT.DAT");
     try {
         exchange::importGpx(rig.channels,
                             blankImport(std::string(reinterpret_cast<const char*>(data), size)));
     } catch (const console::Failure&) {
         rig.channels.closeAllChannels();
-        if (rig.dir.holds("GPSWPT.DAT")) mismatch("a failed import left a library");
+        if (rig.dir.holds("GPSWPT.DAT")) mismatch(Target, "a failed import left a library");
         return 0;
     }
 
@@ -67,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         library::loadLibrary(rig.channels, again, FileName);
     } catch (const console::Failure& failure) {
         std::fprintf(stderr, "%s: %s\n", failure.operation().c_str(), failure.reason().c_str());
-        mismatch("the imported library does not load, export and import again");
+        mismatch(Target, "the imported library does not load, export and import again");
     }
-    if (!(again == first)) mismatch("the export of the import imports as another table");
+    if (!(again == first)) mismatch(Target, "the export of the import imports as another table");
     return 0;
 }

@@ -4,49 +4,25 @@
 // same bytes a second time. Any other outcome stops the run.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "console/console.h"
-#include "console/terminal/headless.h"
-#include "devices/channels.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"
-#include "support/device_map_in.h"
-#include "support/temp_dir.h"
+#include "library_rig.h"
 
 namespace {
 
-constexpr const char* FileName = "gpswpt.dat";
+using fuzzing::FileName;
+using fuzzing::mismatch;
+constexpr const char* Target = "library round trip";
 // A line of 45 bytes for each waypoint.
 constexpr std::size_t SavedSize = library::WaypointTable::Size * 45;
-
-struct Rig {
-    Rig() : channels(con, testing_support::deviceMapIn(dir.path())) {}
-
-    std::string saved() const {
-        std::ifstream in(dir / FileName, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    testing_support::TempDir dir;
-    console::HeadlessDisplay display;
-    // A load never reads a key: one that tried would end the run.
-    console::ScriptedKeys keys;
-    console::Console con{display, keys};
-    devices::Channels channels;
-};
-
-[[noreturn]] void mismatch(const char* what) {
-    std::fprintf(stderr, "library round trip: %s\n", what);
-    __builtin_trap();
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Rig rig;
+    static fuzzing::LibraryRig rig;
     rig.dir.write(FileName, std::string(reinterpret_cast<const char*>(data), size));
     library::WaypointTable loaded;
     try {
@@ -62,20 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         library::saveLibrary(rig.channels, loaded, FileName);
         first = rig.saved();
-        if (first.size() != SavedSize) mismatch("a save is not 500 lines of 45 bytes");
+        if (first.size() != SavedSize) mismatch(Target, "a save is not 500 lines of 45 bytes");
         library::loadLibrary(rig.channels, again, FileName);
     } catch (const console::Failure& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
-        mismatch("the saved file does not load");
+        mismatch(Target, "the saved file does not load");
     }
-    if (!(again == loaded)) mismatch("the saved file loads as another table");
+    if (!(again == loaded)) mismatch(Target, "the saved file loads as another table");
 
     try {
         library::saveLibrary(rig.channels, again, FileName);
     } catch (const console::Failure& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
-        mismatch("the second save failed");
+        mismatch(Target, "the second save failed");
     }
-    if (rig.saved() != first) mismatch("the second save wrote other bytes");
+    if (rig.saved() != first) mismatch(Target, "the second save wrote other bytes");
     return 0;
 }
