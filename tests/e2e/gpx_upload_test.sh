@@ -7,12 +7,7 @@ command -v gpsbabel >/dev/null || skip "gpsbabel is not installed"
 start_receiver /dev/null 0.1
 COM1=$RECEIVER
 
-{
-    printf '001,3415.250S,15112.500E,TEST              \r\n'
-    for n in $(seq 2 500); do
-        printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
-    done
-} >"$WORK/GPSWPT.DAT"
+one_waypoint_library "$WORK/GPSWPT.DAT"
 
 printf 'lat,lon,name\n50.71,-1.495,Needles\n-33.8568,151.2153,Opera House\n' >"$WORK/plan.csv"
 gpsbabel -i unicsv -f "$WORK/plan.csv" -o gpx -F "$WORK/plan.gpx"

@@ -305,6 +305,17 @@ follow() {
 # to the Nab Tower among 500 waypoints) written to PATH.
 sample_library() { "$SIM" library "$1" >/dev/null; }
 
+# one_waypoint_library PATH: a library whose record 001 is TEST at
+# 34°15.250'S 151°12.500'E and whose other 499 records are blank.
+one_waypoint_library() {
+    {
+        printf '001,3415.250S,15112.500E,TEST              \r\n'
+        for n in $(seq 2 500); do
+            printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
+        done
+    } >"$1"
+}
+
 # start_create_twice [DIRECTORY]: terno-create twice in one pane (a second
 # tmux server straight after the first may not come up): first in $WORK,
 # then, once the test calls second_run, in DIRECTORY ($WORK unless given).

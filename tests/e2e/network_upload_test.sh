@@ -14,12 +14,7 @@ PEERS=$!
 wait_until [ -s "$port_file" ]
 PEER_PORT=$(cat "$port_file")
 
-{
-    printf '001,3415.250S,15112.500E,TEST              \r\n'
-    for n in $(seq 2 500); do
-        printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
-    done
-} >"$WORK/GPSWPT.DAT"
+one_waypoint_library "$WORK/GPSWPT.DAT"
 
 # upload VALUE: the first waypoint marked and sent to COM1 leading to VALUE.
 upload() {

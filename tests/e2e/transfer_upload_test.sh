@@ -7,12 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_receiver /dev/null 0.1
 COM1=$RECEIVER
 
-{
-    printf '001,3415.250S,15112.500E,TEST              \r\n'
-    for n in $(seq 2 500); do
-        printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
-    done
-} >"$WORK/GPSWPT.DAT"
+one_waypoint_library "$WORK/GPSWPT.DAT"
 
 start_terno_with "TERNO_COM1=$COM1"
 wait_for_at 9 35 " Monitor GPS "
