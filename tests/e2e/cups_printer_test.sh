@@ -29,16 +29,6 @@ jobs_written() { find "$JOBS" -name 'job-*' | wc -l; }
 # job N: the bytes of the Nth job, as the queue's device got them.
 job() { od -An -c "$JOBS/job-$1"; }
 
-# print_list: every waypoint printed on LPT1, until the list is out.
-print_list() {
-    wait_for_at 9 35 " Monitor GPS "
-    send Up Enter
-    wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
-    send C-s F3
-    wait_for_at 8 18 "Choose the LPT port that is connected to printer"
-    send Enter
-}
-
 leave() {
     send Escape
     wait_for_at 9 35 " Monitor GPS "
@@ -67,11 +57,11 @@ blocks_in() { grep -c '^Date   Time   Type of Fix' "$JOBS/job-$1"; }
 
 # The list, to a file and to the queue: the same bytes, in one job.
 start_on "$E2E_DIR/lpt1.txt"
-print_list
+print_sample_list
 wait_for_at 20 25 "****************"
 leave
 start_on cups:Q
-print_list
+print_sample_list
 wait_for_at 20 25 "****************"
 wait_until [ -e "$JOBS/job-1" ]
 [[ "$(job 1)" == "$(od -An -c "$E2E_DIR/lpt1.txt")" ]] ||
@@ -118,7 +108,7 @@ for refusal in "${refusals[@]}"; do
     IFS='|' read -r value before reason <<<"$refusal"
     $before
     start_on "$value"
-    print_list
+    print_sample_list
     wait_for_at 11 21 "The attempt to open LPT1 failed."
     expect_text 16 21 "$reason"
     send Escape
@@ -159,7 +149,7 @@ echo "cupsd gone: the printout saved in LPT1.PRN"
 
 # No server at all: the port screen's open says so.
 start_on cups:Q
-print_list
+print_sample_list
 wait_for_at 11 21 "The attempt to open LPT1 failed."
 expect_text 16 21 "cups:Q: CUPS server not reached:"
 echo "PASS"

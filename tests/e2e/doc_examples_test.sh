@@ -204,12 +204,7 @@ for _ in range(10):
             "$SIM" library "$dir/GPSWPT.DAT"
             cups_queue Office
             run_example "$dir" "$text"
-            main_menu_is_up
-            send Up Enter
-            wait_for_at 13 18 "001   5038.200N"
-            send C-s F3
-            wait_for_at 8 18 "Choose the LPT port that is connected to printer"
-            send Enter
+            print_sample_list
             wait_until [ -e "$CUPS_DIR/jobs/job-1" ]
             grep -q "NEEDLES FAIRWAY" "$CUPS_DIR/jobs/job-1" || fail "the list did not reach Office"
             stop_example

@@ -305,6 +305,17 @@ follow() {
 # to the Nab Tower among 500 waypoints) written to PATH.
 sample_library() { "$SIM" library "$1" >/dev/null; }
 
+# print_sample_list: from the main menu, every waypoint of the sample
+# library marked on the transfer screen and printed on LPT1.
+print_sample_list() {
+    wait_for_at 9 35 " Monitor GPS "
+    send Up Enter
+    wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
+    send C-s F3
+    wait_for_at 8 18 "Choose the LPT port that is connected to printer"
+    send Enter
+}
+
 # one_waypoint_library PATH: a library whose record 001 is TEST at
 # 34°15.250'S 151°12.500'E and whose other 499 records are blank.
 one_waypoint_library() {

@@ -29,12 +29,7 @@ trap '[[ -z "${FAR_END_PID:-}" ]] || kill "$FAR_END_PID" 2>/dev/null || true; e2
 # print_everything: every waypoint marked and printed on LPT1.
 print_everything() {
     start_terno_with "TERNO_LPT1=$LPT1"
-    wait_for_at 9 35 " Monitor GPS "
-    send Up Enter
-    wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
-    send C-s F3
-    wait_for_at 8 18 "Choose the LPT port that is connected to printer"
-    send Enter
+    print_sample_list
 }
 
 far_end leaves
