@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "device_test_support.h"
@@ -17,6 +18,10 @@ struct AddressCase {
     // The failure's reason; empty when the value is taken.
     std::string failure;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* out) {
+    *out << '"' << c.value << '"';
+}
 
 const AddressCase AddressCases[] = {
     {"/dev/lp0", std::nullopt, ""},

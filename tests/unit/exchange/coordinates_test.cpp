@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace exchange {
 namespace {
 
@@ -13,6 +15,10 @@ struct FieldCase {
     const char* degrees;  // as the export writes them
     bool canonical;       // the degrees give the field back
 };
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.field;
+}
 
 class FieldDegrees : public testing::TestWithParam<FieldCase> {};
 
@@ -56,6 +62,10 @@ struct DegreesCase {
     Axis axis;
     std::optional<const char*> field;  // none: refused
 };
+
+void PrintTo(const DegreesCase& c, std::ostream* out) {
+    *out << '"' << c.degrees << '"';
+}
 
 class DegreesField : public testing::TestWithParam<DegreesCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "console/flow/failure.h"
 
 namespace exchange {
@@ -67,6 +69,10 @@ struct Refused {
     std::string file;
     const char* reason;
 };
+
+void PrintTo(const Refused& c, std::ostream* out) {
+    *out << c.reason;
+}
 
 class GpxRefused : public testing::TestWithParam<Refused> {};
 

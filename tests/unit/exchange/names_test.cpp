@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace exchange {
@@ -21,6 +22,20 @@ struct NameCase {
     const char* utf8;
     const char* library;  // code page 437
 };
+
+// The UTF-8 side, bytes beyond printable ASCII as \xNN.
+void PrintTo(const NameCase& c, std::ostream* out) {
+    static const char* const Hex = "0123456789ABCDEF";
+    *out << '"';
+    for (const char* at = c.utf8; *at != '\0'; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte < 0x7F)
+            *out << *at;
+        else
+            *out << "\\x" << Hex[byte >> 4] << Hex[byte & 0xF];
+    }
+    *out << '"';
+}
 
 class LibraryNames : public testing::TestWithParam<NameCase> {};
 
