@@ -39,6 +39,7 @@ leave() {
 # The printer opens cupsd has answered: each asks for the queue's attributes
 # once, and the access log has a line for each.
 opens() { grep -c '"POST / HTTP/1.1" 200 [0-9]* Get-Printer-Attributes' "$CUPS_DIR/log/access_log" || true; }
+opened_since() { [ "$(opens)" -gt "$1" ]; }
 # data_logs N: in the monitor's GPS mode with a fix, N presses of F3, each
 # once its open of LPT1 is answered.
 data_logs() {
@@ -50,7 +51,7 @@ data_logs() {
     for ((i = 0; i < $1; i++)); do
         before=$(opens)
         send F3
-        wait_until [ "$(opens)" -gt "$before" ]
+        wait_until opened_since "$before"
     done
 }
 blocks_in() { grep -c '^Date   Time   Type of Fix' "$JOBS/job-$1"; }

@@ -22,7 +22,7 @@ send -l 94917160n12310640wHOME
 wait_for_at 12 18 "001   4917.160N   12310.640W   HOME"
 expect_text 13 53 "╨"
 send F1
-wait_until [ -z "$(text_at 15 16 53 | tr -d ' ')" ]
+wait_until eval '[[ -z "$(text_at 15 16 53 | tr -d " ")" ]]'
 send F1
 wait_for_at 15 16 "N/S, E/W keys toggle North/South, East/West."
 send PageUp

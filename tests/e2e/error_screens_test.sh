@@ -30,9 +30,9 @@ expect_text 5 18 "Esc to Main Menu"
 expect_colour 11 38 6 "$BLACK_ON_GREY"
 expect_colour 14 38 6 "$YELLOW_ON_BLUE"
 send Down
-wait_until [ "$(colours_at 14 38 6)" == "$BLACK_ON_GREY" ]
+wait_until eval '[[ "$(colours_at 14 38 6)" == "$BLACK_ON_GREY" ]]'
 send Up
-wait_until [ "$(colours_at 11 38 6)" == "$BLACK_ON_GREY" ]
+wait_until eval '[[ "$(colours_at 11 38 6)" == "$BLACK_ON_GREY" ]]'
 
 # COM1 leads nowhere: the serial-open screen names it and the device it
 # leads to; Esc comes back to the port screen with COM1 highlighted.

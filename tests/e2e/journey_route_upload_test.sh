@@ -40,7 +40,7 @@ upload_route() {
     wait_for_at 8 18 "Choose the com port that is connected to the GPS"
     if [[ $port == COM2 ]]; then
         send Down
-        wait_until [ "$(colours_at 14 38 6)" == "$BLACK_ON_GREY" ]
+        wait_until eval '[[ "$(colours_at 14 38 6)" == "$BLACK_ON_GREY" ]]'
     fi
     send Enter
     wait_for_at 9 33 "COMPLETE ROUTE"

@@ -152,7 +152,9 @@ wait_for_at() {
     fail "\"$3\" not at row $1 column $2 (found \"$(text_at "$1" "$2" "${#3}")\")"
 }
 
-# wait_until COMMAND...: until the command succeeds.
+# wait_until COMMAND...: until the command succeeds. Its words are expanded
+# once, by the caller: a command substitution that must be run again each
+# time goes in `wait_until eval '...'`.
 wait_until() {
     local i
     for ((i = 0; i < 50; i++)); do

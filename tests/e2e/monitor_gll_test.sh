@@ -24,7 +24,7 @@ expect_colour 8 53 12 "$BLACK_ON_GREY"
 # F10: GPS mode, and the position arrives there too.
 send F10
 wait_for_at 2 4 "PDOP"
-wait_until [ "$(colours_at 14 3 5)" == "$BLACK_ON_GREY" ]
+wait_until eval '[[ "$(colours_at 14 3 5)" == "$BLACK_ON_GREY" ]]'
 expect_colour 6 3 5 "$YELLOW_ON_BLUE"
 wait_for_at 8 53 "  49°16.45'N"
 

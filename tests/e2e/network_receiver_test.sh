@@ -54,7 +54,8 @@ open_fails() {
     wait_for_at 11 38 " COM1 "
     send Enter
     wait_for_at 11 21 "The attempt to open COM1 failed."
-    wait_until [ "$(text_at 15 21 50 | grep -F -c "$2")" == 1 ]
+    local reason=$2
+    wait_until eval '[[ "$(text_at 15 21 50 | grep -F -c "$reason")" == 1 ]]'
     send Escape
     wait_for_at 8 18 "Choose the com port that is connected to the GPS"
 }
@@ -74,7 +75,7 @@ send Enter
 sleep 0.5
 send Escape
 wait_for_at 11 21 "The attempt to open COM1 failed."
-wait_until [ "$(text_at 15 21 50 | grep -F -c ": given up at Esc.")" == 1 ]
+wait_until eval '[[ "$(text_at 15 21 50 | grep -F -c ": given up at Esc.")" == 1 ]]'
 send Escape
 wait_for_at 8 18 "Choose the com port that is connected to the GPS"
 send Escape
