@@ -1,11 +1,11 @@
 #include "devices/cups_job.h"
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 
 #include <memory>
 
 #include "console/flow/failure.h"
+#include "devices/cups_library.h"
 
 namespace devices {
 
@@ -16,13 +16,16 @@ constexpr double ReplyLimitSeconds = 10.0;
 constexpr std::string_view StoppedState = "5";
 
 struct CloseHttp {
-    void operator()(http_t* http) const { httpClose(http); }
+    const CupsLibrary* cups;
+    void operator()(http_t* http) const { cups->close(http); }
 };
 struct FreeDest {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    const CupsLibrary* cups;
+    void operator()(cups_dest_t* dest) const { cups->freeDests(1, dest); }
 };
 struct FreeInfo {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    const CupsLibrary* cups;
+    void operator()(cups_dinfo_t* info) const { cups->freeDestInfo(info); }
 };
 using Http = std::unique_ptr<http_t, CloseHttp>;
 using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
@@ -35,58 +38,60 @@ const char* noPassword(const char*, http_t*, const char*, const char*, void*) {
 }
 
 // CUPS's last reason; the screens and messages end it themselves.
-std::string lastReason() {
-    std::string reason = cupsLastErrorString();
+std::string lastReason(const CupsLibrary& cups) {
+    std::string reason = cups.lastErrorString();
     if (!reason.empty() && reason.back() == '.') reason.pop_back();
     return reason;
 }
 
-[[noreturn]] void fail(const std::string& operation) {
-    throw console::Failure(operation, lastReason());
+[[noreturn]] void fail(const CupsLibrary& cups, const std::string& operation) {
+    throw console::Failure(operation, lastReason(cups));
 }
 
-Http connect(const std::string& operation) {
-    cupsSetPasswordCB2(noPassword, nullptr);
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                ConnectLimitMs, nullptr);
-    if (!http) throw console::Failure(operation, "CUPS server not reached: " + lastReason());
+Http connect(const CupsLibrary& cups, const std::string& operation) {
+    cups.setPasswordCB2(noPassword, nullptr);
+    http_t* http = cups.connect2(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(),
+                                 1, ConnectLimitMs, nullptr);
+    if (!http) throw console::Failure(operation, "CUPS server not reached: " + lastReason(cups));
     // Without a callback a reply that takes longer is an error.
-    httpSetTimeout(http, ReplyLimitSeconds, nullptr, nullptr);
-    return Http(http);
+    cups.setTimeout(http, ReplyLimitSeconds, nullptr, nullptr);
+    return Http(http, CloseHttp{&cups});
 }
 
-Dest findDest(http_t* http, const CupsQueue& queue, const std::string& operation) {
+Dest findDest(const CupsLibrary& cups, http_t* http, const CupsQueue& queue,
+              const std::string& operation) {
     cups_dest_t* dest =
-        cupsGetNamedDest(http, queue.name.empty() ? nullptr : queue.name.c_str(), nullptr);
-    if (!dest) fail(operation);
-    return Dest(dest);
+        cups.getNamedDest(http, queue.name.empty() ? nullptr : queue.name.c_str(), nullptr);
+    if (!dest) fail(cups, operation);
+    return Dest(dest, FreeDest{&cups});
 }
 
-std::string option(const cups_dest_t& dest, const char* name) {
-    const char* value = cupsGetOption(name, dest.num_options, dest.options);
+std::string option(const CupsLibrary& cups, const cups_dest_t& dest, const char* name) {
+    const char* value = cups.getOption(name, dest.num_options, dest.options);
     return value ? value : "";
 }
 
 // Why the queue was stopped, as whoever stopped it said.
-std::string stateMessage(http_t* http, const cups_dest_t& dest) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 option(dest, "printer-uri-supported").c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
-    ipp_t* response = cupsDoRequest(http, request, "/");
-    const char* message =
-        ippGetString(ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
+std::string stateMessage(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest) {
+    ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                   option(cups, dest, "printer-uri-supported").c_str());
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                   "printer-state-message");
+    ipp_t* response = cups.doRequest(http, request, "/");
+    const char* message = cups.getString(
+        cups.findAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
     std::string text = message ? message : "";
-    ippDelete(response);
+    cups.deleteIpp(response);
     return text;
 }
 
 // A stopped queue would take a job and hold it without a word.
-void refuseStopped(http_t* http, const cups_dest_t& dest, const std::string& operation) {
-    if (option(dest, "printer-state") != StoppedState) return;
-    std::string why = stateMessage(http, dest);
-    if (why.empty()) why = option(dest, "printer-state-reasons");
+void refuseStopped(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
+                   const std::string& operation) {
+    if (option(cups, dest, "printer-state") != StoppedState) return;
+    std::string why = stateMessage(cups, http, dest);
+    if (why.empty()) why = option(cups, dest, "printer-state-reasons");
     throw console::Failure(operation, "queue " + std::string(dest.name) + " is stopped" +
                                           (why.empty() ? "" : ": " + why));
 }
@@ -94,38 +99,40 @@ void refuseStopped(http_t* http, const cups_dest_t& dest, const std::string& ope
 }  // namespace
 
 void checkCupsQueue(const CupsQueue& queue, const std::string& operation) {
-    const Http http = connect(operation);
-    const Dest dest = findDest(http.get(), queue, operation);
-    refuseStopped(http.get(), *dest, operation);
+    const CupsLibrary& cups = cupsLibrary(operation);
+    const Http http = connect(cups, operation);
+    const Dest dest = findDest(cups, http.get(), queue, operation);
+    refuseStopped(cups, http.get(), *dest, operation);
 }
 
 void sendCupsJob(const CupsQueue& queue, const std::string& title, std::string_view bytes,
                  const std::string& operation) {
-    const Http http = connect(operation);
-    const Dest dest = findDest(http.get(), queue, operation);
-    refuseStopped(http.get(), *dest, operation);
-    const Info info(cupsCopyDestInfo(http.get(), dest.get()));
-    if (!info) fail(operation);
+    const CupsLibrary& cups = cupsLibrary(operation);
+    const Http http = connect(cups, operation);
+    const Dest dest = findDest(cups, http.get(), queue, operation);
+    refuseStopped(cups, http.get(), *dest, operation);
+    const Info info(cups.copyDestInfo(http.get(), dest.get()), FreeInfo{&cups});
+    if (!info) fail(cups, operation);
     int job = 0;
-    if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, title.c_str(), 0, nullptr) !=
+    if (cups.createDestJob(http.get(), dest.get(), info.get(), &job, title.c_str(), 0, nullptr) !=
         IPP_STATUS_OK)
-        fail(operation);
+        fail(cups, operation);
     const auto cancelled = [&] {
-        console::Failure failure(operation, cupsLastErrorString());
-        cupsCancelDestJob(http.get(), dest.get(), job);
+        console::Failure failure(operation, lastReason(cups));
+        cups.cancelDestJob(http.get(), dest.get(), job);
         return failure;
     };
-    if (cupsStartDestDocument(http.get(), dest.get(), info.get(), job, title.c_str(),
-                              CUPS_FORMAT_RAW, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
+    if (cups.startDestDocument(http.get(), dest.get(), info.get(), job, title.c_str(),
+                               CUPS_FORMAT_RAW, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
         throw cancelled();
-    if (cupsWriteRequestData(http.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
-        const console::Failure failure(operation, cupsLastErrorString());
+    if (cups.writeRequestData(http.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+        const console::Failure failure(operation, lastReason(cups));
         // The request must end before the connection can carry the cancel.
-        cupsFinishDestDocument(http.get(), dest.get(), info.get());
-        cupsCancelDestJob(http.get(), dest.get(), job);
+        cups.finishDestDocument(http.get(), dest.get(), info.get());
+        cups.cancelDestJob(http.get(), dest.get(), job);
         throw failure;
     }
-    if (cupsFinishDestDocument(http.get(), dest.get(), info.get()) != IPP_STATUS_OK)
+    if (cups.finishDestDocument(http.get(), dest.get(), info.get()) != IPP_STATUS_OK)
         throw cancelled();
 }
 
