@@ -7,6 +7,7 @@
 #include "console/flow/failure.h"
 #include "exchange/names.h"
 #include "exchange/xml_names.h"
+#include "library/library_file.h"
 
 namespace exchange {
 
@@ -21,7 +22,7 @@ std::string textOf(const pugi::xml_node& element) {
     return text;
 }
 
-std::string quoted(std::string_view text) {
+std::string quotedText(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
@@ -48,10 +49,11 @@ std::optional<int> recordOf(const pugi::xml_node& element) {
     return record;
 }
 
-// A field kept by our export, back in code page 437.
+// A field kept by our export, back in code page 437 and as the library file
+// can hold it: a file from elsewhere may put anything there.
 std::optional<std::string> fieldOf(const pugi::xml_node& element) {
     if (!element) return std::nullopt;
-    return cp437OfUtf8(textOf(element));
+    return library::asSaved(cp437OfUtf8(textOf(element)), false);
 }
 
 class Reader {
@@ -110,7 +112,7 @@ class Reader {
 
     std::string describe(const pugi::xml_node& element, const std::string& name) const {
         const std::string kind = localName(element) == "wpt" ? "waypoint" : "route point";
-        return kind + (name.empty() ? "" : " " + quoted(name)) + " on line " +
+        return kind + (name.empty() ? "" : " " + quotedText(name)) + " on line " +
                std::to_string(lineOf(element.offset_debug()));
     }
 
@@ -120,10 +122,10 @@ class Reader {
         const pugi::xml_attribute value = element.attribute(attribute);
         if (!value) throw console::Failure(operation_, describe(element, name) + " has no " + what);
         if (const auto position = positionOfDegrees(value.value(), axis)) return *position;
-        throw console::Failure(
-            operation_, describe(element, name) + " has the " + what + " " + quoted(value.value()) +
-                            ", not a number from " +
-                            (axis == Axis::Latitude ? "-90 to 90" : "-180 to 180"));
+        throw console::Failure(operation_,
+                               describe(element, name) + " has the " + what + " " +
+                                   quotedText(value.value()) + ", not a number from " +
+                                   (axis == Axis::Latitude ? "-90 to 90" : "-180 to 180"));
     }
 
     GpxPoint point(const pugi::xml_node& element, bool inRoute) const {
@@ -164,7 +166,7 @@ class Reader {
                 for (const pugi::xml_node trkpt : segment.children())
                     if (isGpxElement(trkpt, "trkpt")) ++points;
         const std::string name = nameOf(element);
-        contents_.skipped.push_back("track" + (name.empty() ? "" : " " + quoted(name)) +
+        contents_.skipped.push_back("track" + (name.empty() ? "" : " " + quotedText(name)) +
                                     " on line " + std::to_string(lineOf(element.offset_debug())) +
                                     " (" + std::to_string(points) +
                                     " points): the library holds waypoints, not tracks");

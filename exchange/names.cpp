@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/terminal/cp437.h"
+#include "library/library_file.h"
 #include "library/waypoint_table.h"
 
 namespace exchange {
@@ -78,15 +79,8 @@ std::string cp437OfUtf8(std::string_view text) {
     return out;
 }
 
-std::string asLibraryKeepsIt(std::string text, bool isName) {
-    for (char& c : text)
-        if (c == ',' || c == '\r' || c == '\n' || c == '\x1a' || (isName && c == '"')) c = ' ';
-    text.erase(0, text.find_first_not_of(isName ? " \t" : " \t\""));
-    return text;
-}
-
 std::string libraryName(std::string_view utf8Name) {
-    std::string name = asLibraryKeepsIt(cp437OfUtf8(trimmed(utf8Name)), true);
+    std::string name = library::asSaved(cp437OfUtf8(trimmed(utf8Name)), true);
     constexpr auto width = static_cast<std::size_t>(decltype(library::WaypointEntry::name)::width);
     if (name.size() > width) name.resize(width);
     return name;

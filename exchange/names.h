@@ -15,13 +15,6 @@ std::string utf8OfCp437(std::string_view text);
 // only precomposed letters); control characters become blanks.
 std::string cp437OfUtf8(std::string_view text);
 
-// Code page 437 text as a field of the library file keeps it: the codes
-// that would end the field, the line or the file's data (the comma, CR, LF,
-// Ctrl+Z, which show as glyphs; in a name also the double quote, as the
-// editor has it) become blanks, and what a load drops in front (blanks, tabs,
-// outside a name double quotes) is dropped.
-std::string asLibraryKeepsIt(std::string text, bool isName);
-
 // A name of a GPX file as the library's 18-character name field can hold
 // it: surrounding blanks dropped, in code page 437, as the library file keeps
 // it, cut to 18 characters.

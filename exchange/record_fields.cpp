@@ -60,9 +60,8 @@ GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index) {
 
 library::WaypointEntry recordOfPoint(const GpxPoint& point, int index) {
     library::WaypointEntry entry;
-    entry.number.assign(point.numberField && point.record == index
-                            ? asLibraryKeepsIt(*point.numberField, false)
-                            : recordNumber(index));
+    entry.number.assign(point.numberField && point.record == index ? *point.numberField
+                                                                   : recordNumber(index));
     entry.latitude.assign(positionField(point.latitudeField, point.latitude, Axis::Latitude));
     entry.longitude.assign(positionField(point.longitudeField, point.longitude, Axis::Longitude));
     if (!point.nameBlank || !madeUpName(point.name)) entry.name.assign(libraryName(point.name));

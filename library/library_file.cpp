@@ -9,14 +9,8 @@ namespace {
 
 constexpr int Channel = 1;
 
-// A field as the reader gave it, made into text that a save writes and the
-// next load reads back the same: the file has no quoting. A comma, a line
-// end (and in the name a double quote, which the editor refuses like the
-// comma) becomes a blank; a zero byte is dropped, as the reader drops it
-// outside quotes; blanks and tabs in front are dropped, as the reader drops
-// them, and so is a double quote in front of the other fields, which would
-// start a quoted field. Mostly a quoted field brings these in; a field that
-// reads back as it is stays as it is.
+}  // namespace
+
 std::string asSaved(std::string_view field, bool isName) {
     std::string text;
     text.reserve(field.size());
@@ -42,8 +36,6 @@ std::string asSaved(std::string_view field, bool isName) {
     text.erase(0, first == std::string::npos ? text.size() : first);
     return text;
 }
-
-}  // namespace
 
 ShortLibrary::ShortLibrary(std::string fileName, int records)
     : console::Failure("load " + fileName, "holds only " + std::to_string(records) + " of its " +

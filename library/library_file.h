@@ -12,6 +12,15 @@
 
 namespace library {
 
+// A field as the reader gave it, made into text that a save writes and the
+// next load reads back the same: the file has no quoting. A comma, a line
+// end (and in the name a double quote, which the editor refuses like the
+// comma) becomes a blank; a zero byte is dropped, as the reader drops it
+// outside quotes; blanks and tabs in front are dropped, as the reader drops
+// them, and so is a double quote in front of the other fields, which would
+// start a quoted field. A field that reads back as it is stays as it is.
+std::string asSaved(std::string_view field, bool isName);
+
 // A library file that ends before its 500th record. The load fails and the
 // file is left as it is.
 class ShortLibrary : public console::Failure {

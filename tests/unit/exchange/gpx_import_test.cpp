@@ -90,6 +90,22 @@ TEST_F(GpxImport, ItsOwnExportLeavesTheBytesAsTheyWere) {
     EXPECT_EQ(bytes(), before);
 }
 
+// A kept field from a file that did not come from us may hold what would
+// end the field in the library file; it is kept as the file can hold it.
+TEST_F(GpxImport, KeptFieldsCannotBreakTheLibraryFile) {
+    import(
+        "<gpx xmlns='http://www.topografix.com/GPX/1/1' xmlns:terno='urn:x-terno:gpx:1'>"
+        "<wpt lat='50.137666667' lon='-1.646116667'><name>X</name><extensions>"
+        "<terno:record>1</terno:record><terno:number>0,1</terno:number>"
+        "<terno:latitude>50,8.260N</terno:latitude></extensions></wpt></gpx>",
+        false);
+    const library::WaypointTable table = library();
+    EXPECT_EQ(table[1].number.text(), "0 1");
+    EXPECT_EQ(table[1].latitude.text(), "50 8.260N");
+    EXPECT_EQ(table[1].longitude.text(), "00138.767W");
+    EXPECT_EQ(table[1].name.text(), "X                 ");
+}
+
 TEST_F(GpxImport, RefusedWhileAnEditorHoldsTheLibrary) {
     const devices::UniqueFd editor(::open((dir_ / "gpswpt.dat").c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(editor.get(), LOCK_EX | LOCK_NB), 0);
