@@ -26,10 +26,8 @@ std::string shownPath(const std::filesystem::path& path) {
     return (error ? path : full).lexically_normal().string();
 }
 
-// A FIFO or a device under the file's name would hold open(2) until a peer
-// came, with the keyboard dead meanwhile: the open never waits, and only a
-// regular file is kept. The look before the open spares a device the open's
-// side effects; the look after it catches a swap in between.
+}  // namespace
+
 UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::string& operation,
                      const std::string& shownName, const std::string& subject) {
     struct stat st {};
@@ -47,8 +45,6 @@ UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::st
         throw console::Failure::fromErrno(operation, errno).about(subject);
     return file;
 }
-
-}  // namespace
 
 DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& name,
                    Direction direction)

@@ -16,6 +16,14 @@ namespace devices {
 
 class SafeReplace;
 
+// A FIFO or a device under the file's name would hold open(2) until a peer
+// came, with the keyboard dead meanwhile: the open never waits, and only a
+// regular file is kept. The look before the open spares a device the open's
+// side effects; the look after it catches a swap in between. Failures are
+// those of `operation`, about `subject` (none when empty).
+UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::string& operation,
+                     const std::string& shownName, const std::string& subject);
+
 class DiskFile : public Target, private ByteSource {
   public:
     // `name` is the lower-case name of the open string. Input needs the file

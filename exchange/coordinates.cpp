@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "exchange/blanks.h"
+
 namespace exchange {
 
 namespace {
@@ -71,9 +73,7 @@ std::string degreesText(Thousandths value) {
 }
 
 std::optional<Thousandths> positionOfDegrees(std::string_view text, Axis axis) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    text = trimmed(text);
     // xsd:decimal allows a plus sign, which from_chars does not.
     if (text.starts_with('+')) {
         text.remove_prefix(1);

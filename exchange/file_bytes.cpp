@@ -1,12 +1,12 @@
 #include "exchange/file_bytes.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "console/flow/failure.h"
+#include "devices/disk_file.h"
 #include "devices/safe_replace.h"
 #include "devices/unique_fd.h"
 #include "devices/write_all.h"
@@ -15,14 +15,7 @@ namespace exchange {
 
 std::string readFileBytes(const std::filesystem::path& path, const std::string& shownName) {
     const std::string operation = "read " + shownName;
-    int opened;
-    do opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    while (opened < 0 && errno == EINTR);
-    const devices::UniqueFd fd(opened);
-    if (!fd.valid()) throw console::Failure::fromErrno(operation, errno);
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) throw console::Failure::fromErrno(operation, errno);
-    if (!S_ISREG(status.st_mode)) throw devices::notRegularFile(operation, shownName);
+    const devices::UniqueFd fd = devices::openRegular(path, O_RDONLY, operation, shownName, "");
     std::string bytes;
     char buffer[65536];
     for (;;) {

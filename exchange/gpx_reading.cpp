@@ -43,8 +43,7 @@ std::optional<int> recordOf(const pugi::xml_node& element) {
     const std::string text = textOf(element);
     int record = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), record);
-    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-' ||
-        record < 1 || record > 500)
+    if (error != std::errc() || end != text.data() + text.size() || record < 1 || record > 500)
         return std::nullopt;
     return record;
 }
@@ -59,7 +58,10 @@ std::optional<std::string> fieldOf(const pugi::xml_node& element) {
 class Reader {
   public:
     Reader(const std::string& bytes, const std::string& shownName)
-        : bytes_(bytes), operation_("read " + shownName) {}
+        : bytes_(bytes), operation_("read " + shownName) {
+        for (std::size_t at = 0; at < bytes_.size(); ++at)
+            if (bytes_[at] == '\n') lineEnds_.push_back(static_cast<std::ptrdiff_t>(at));
+    }
 
     GpxContents read() {
         pugi::xml_document document;
@@ -96,10 +98,6 @@ class Reader {
     }
 
     int lineOf(std::ptrdiff_t offset) const {
-        if (!lineEndsFound_)
-            for (std::size_t at = 0; at < bytes_.size(); ++at)
-                if (bytes_[at] == '\n') lineEnds_.push_back(static_cast<std::ptrdiff_t>(at));
-        lineEndsFound_ = true;
         return 1 + static_cast<int>(std::lower_bound(lineEnds_.begin(), lineEnds_.end(), offset) -
                                     lineEnds_.begin());
     }
@@ -175,9 +173,8 @@ class Reader {
     const std::string& bytes_;
     std::string operation_;
     GpxContents contents_;
-    // Where each line ends, found once a line number is first asked for.
-    mutable std::vector<std::ptrdiff_t> lineEnds_;
-    mutable bool lineEndsFound_ = false;
+    // Where each line ends: every point is told by its line.
+    std::vector<std::ptrdiff_t> lineEnds_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/terminal/cp437.h"
+#include "exchange/blanks.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"
 
@@ -48,13 +49,6 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 std::string utf8OfCp437(std::string_view text) {
@@ -87,9 +81,7 @@ std::string libraryName(std::string_view utf8Name) {
 }
 
 std::string gpxName(std::string_view libraryField) {
-    std::string name = utf8OfCp437(libraryField);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
+    return withoutPadding(utf8OfCp437(libraryField));
 }
 
 }  // namespace exchange

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/flow/failure.h"
+#include "exchange/blanks.h"
 #include "exchange/names.h"
 #include "exchange/record_fields.h"
 
@@ -13,20 +14,15 @@ namespace {
 
 constexpr int Size = library::WaypointTable::Size;
 
-std::string withoutPadding(std::string_view text) {
-    std::string trimmed(text);
-    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-    return trimmed;
-}
-
 std::string shown(const library::WaypointEntry& entry) {
     return withoutPadding(gpxName(entry.name.text()) + " " + std::string(entry.latitude.text()) +
                           " " + std::string(entry.longitude.text()));
 }
 
-std::string placedLine(const library::WaypointEntry& entry, int index, bool replaced,
+// "005 HARBOUR (replacing OLD 5038.260N 00138.767W)", for the name it holds.
+std::string placedLine(const std::string& held, int index, bool replaced,
                        const library::WaypointEntry& old) {
-    std::string line = withoutPadding(recordNumber(index) + " " + gpxName(entry.name.text()));
+    std::string line = withoutPadding(library::recordNumber(index) + " " + held);
     if (replaced) line += " (replacing " + shown(old) + ")";
     return line;
 }
@@ -59,11 +55,9 @@ Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>
         const int index = records[i] ? records[i] : *nextFree++;
         const library::WaypointEntry entry = recordOfPoint(points[i], index);
         const bool replaced = inUse(table, index) && !(table[index] == entry);
-        placement.placed.push_back(placedLine(entry, index, replaced, table[index]));
         const std::string held = gpxName(entry.name.text());
-        std::string given(points[i].name);
-        given.erase(0, given.find_first_not_of(" \t\r\n"));
-        given.erase(given.find_last_not_of(" \t\r\n") + 1);
+        placement.placed.push_back(placedLine(held, index, replaced, table[index]));
+        const std::string given(trimmed(points[i].name));
         if (held != given) placement.renamed.push_back("\"" + given + "\" -> \"" + held + "\"");
         table[index] = entry;
     }

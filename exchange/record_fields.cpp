@@ -1,18 +1,11 @@
 #include "exchange/record_fields.h"
 
-#include <cstdio>
-
+#include "exchange/blanks.h"
 #include "exchange/names.h"
 
 namespace exchange {
 
 namespace {
-
-std::string withoutPadding(std::string_view field) {
-    std::string text(field);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 // The field's own text when its position would write another.
 std::optional<std::string> keptPositionField(std::string_view field, Axis axis) {
@@ -33,12 +26,6 @@ bool madeUpName(std::string_view name) {
 
 }  // namespace
 
-std::string recordNumber(int index) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%03d", index);
-    return number;
-}
-
 bool inUse(const library::WaypointTable& table, int index) {
     static const library::WaypointTable blank;
     return !(table[index] == blank[index]);
@@ -50,7 +37,7 @@ GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index) {
     point.latitude = exportedPosition(entry.latitude.text(), Axis::Latitude);
     point.longitude = exportedPosition(entry.longitude.text(), Axis::Longitude);
     point.record = index;
-    if (entry.number.text() != recordNumber(index))
+    if (entry.number.text() != library::recordNumber(index))
         point.numberField = withoutPadding(entry.number.text());
     point.latitudeField = keptPositionField(entry.latitude.text(), Axis::Latitude);
     point.longitudeField = keptPositionField(entry.longitude.text(), Axis::Longitude);
@@ -61,7 +48,7 @@ GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index) {
 library::WaypointEntry recordOfPoint(const GpxPoint& point, int index) {
     library::WaypointEntry entry;
     entry.number.assign(point.numberField && point.record == index ? *point.numberField
-                                                                   : recordNumber(index));
+                                                                   : library::recordNumber(index));
     entry.latitude.assign(positionField(point.latitudeField, point.latitude, Axis::Latitude));
     entry.longitude.assign(positionField(point.longitudeField, point.longitude, Axis::Longitude));
     if (!point.nameBlank || !madeUpName(point.name)) entry.name.assign(libraryName(point.name));

@@ -27,7 +27,4 @@ GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index);
 // gpsbabel makes up for a waypoint without one; any other name is taken.
 library::WaypointEntry recordOfPoint(const GpxPoint& point, int index);
 
-// "005": the number a fresh library gives record `index`.
-std::string recordNumber(int index);
-
 }  // namespace exchange

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "library/fixed_text.h"
 
@@ -16,6 +17,9 @@ struct WaypointEntry {
 
     bool operator==(const WaypointEntry&) const = default;
 };
+
+// "005": the number a fresh library gives record `index`.
+std::string recordNumber(int index);
 
 class WaypointTable {
   public:
