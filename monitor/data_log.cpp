@@ -86,6 +86,9 @@ void printDataLog(devices::Channels& channels, const LogValues& log, const Sente
     channels.writeLine(Printer, log.logXte + " " + log.logTrackSide + "      " +
                                     log.logDestinationId + "  " + log.waypointName);
     channels.writeLine(Printer, Rule);
+    // The block is whole: a CUPS queue gets it now, into the visit's job,
+    // even if the visit then ends by a signal.
+    channels.closeChannel(Printer);
 }
 
 }  // namespace monitor

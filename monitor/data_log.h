@@ -7,8 +7,8 @@
 
 namespace monitor {
 
-// Reopens LPT1 on channel #3 and prints the ten-line block. A failure stops
-// the block where it is.
+// Opens LPT1 on channel #3, prints the ten-line block and closes it. A
+// failure stops the block where it is.
 void printDataLog(devices::Channels& channels, const LogValues& log, const SentenceValues& values);
 
 }  // namespace monitor

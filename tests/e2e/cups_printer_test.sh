@@ -121,13 +121,14 @@ for refusal in "${refusals[@]}"; do
 done
 cupsenable Q
 
-# Ended by SIGTERM in the monitor: the visit's data log is still sent.
+# Ended by SIGTERM in the monitor: the visit's data log is still sent whole.
 start_on cups:Q
-data_logs 1
+data_logs 2
 kill -TERM "$(ps -o pid= --ppid "$(pane_pid)" | tr -d ' ' | head -n 1)"
 wait_for "exit status 143"
 wait_until [ -e "$JOBS/job-6" ]
-[[ $(blocks_in 6) == 1 ]] || fail "job 6 holds $(blocks_in 6) blocks"
+[[ $(blocks_in 6) == 2 && ! -e "$JOBS/job-7" ]] ||
+    fail "the visit's log is not one job of 2 blocks: $(ls "$JOBS")"
 echo "SIGTERM in the monitor: the data log sent"
 
 # cupsd gone after F3: the block cannot be sent, and at the end it is in
