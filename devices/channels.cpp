@@ -28,20 +28,7 @@ Channels::Channels(console::Console& con, DeviceMap map)
     : con_(con), map_(std::move(map)), printouts_(map_.directory) {}
 
 Channels::~Channels() {
-    for (auto& target : targets_) {
-        if (!target) continue;
-        // A replacement left open was never finished: the old file stays.
-        if (target->direction() == Direction::Replace) {
-            target.reset();
-            continue;
-        }
-        try {
-            target->close();
-        } catch (...) {
-            // The program is ending; what could not be written is lost either way.
-        }
-        target.reset();
-    }
+    closeAtEnd();
     if (scratchFileMade_) unlinkScratchFile();
     // Nobody is left to tell; the file still holds what was printed.
     printouts_.saveUnsent();
@@ -169,15 +156,24 @@ void Channels::writeLine(int channel, std::string_view text) {
 }
 
 std::vector<std::string> Channels::keepUnsentPrintouts() {
-    for (auto& target : targets_) {
-        if (!dynamic_cast<CupsPrinter*>(target.get())) continue;
-        try {
-            std::exchange(target, nullptr)->close();
-        } catch (const console::Failure&) {
-            // Kept, and saved below.
-        }
-    }
+    closeAtEnd();
     return printouts_.saveUnsent();
+}
+
+void Channels::closeAtEnd() noexcept {
+    for (auto& target : targets_) {
+        if (!target) continue;
+        // A replacement left open was never finished: the old file stays.
+        if (target->direction() != Direction::Replace) {
+            try {
+                target->close();
+            } catch (...) {
+                // The program is ending: a printout CUPS refused is kept for
+                // its file; anything else that could not be written is lost.
+            }
+        }
+        target.reset();
+    }
 }
 
 std::uint64_t Channels::charactersTaken() {

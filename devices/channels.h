@@ -70,9 +70,9 @@ class Channels {
 
     // The CUPS printers' printouts: held, sent, and kept when unsent.
     Printouts& printouts() { return printouts_; }
-    // Closes the printers that lead to CUPS, then saves every printout that
-    // could not be sent (LPT1.PRN) and says so, one line per port: for the
-    // program's end.
+    // Closes every channel as the program's end does, then saves every
+    // printout that could not be sent (LPT1.PRN) and says so, one line per
+    // port: for the program's end, while there is still someone to tell.
     std::vector<std::string> keepUnsentPrintouts();
 
     const DeviceMap& deviceMap() const { return map_; }
@@ -87,6 +87,9 @@ class Channels {
     Target& open(int channel, Direction direction, const char* operation);
     // Without a poll point: the destructor uses it too.
     void unlinkScratchFile();
+    // Closes and forgets every target without a poll point or a failure;
+    // an unfinished replacement is dropped, leaving the old file.
+    void closeAtEnd() noexcept;
 
     console::Console& con_;
     DeviceMap map_;

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <memory>
+#include <utility>
 
 #include "console/flow/failure.h"
 #include "devices/cups_library.h"
@@ -96,44 +97,51 @@ void refuseStopped(const CupsLibrary& cups, http_t* http, const cups_dest_t& des
                                           (why.empty() ? "" : ": " + why));
 }
 
+// The server's connection and the queue, which takes a job now.
+struct Queue {
+    Http http;
+    Dest dest;
+};
+
+Queue openQueue(const CupsLibrary& cups, const CupsQueue& queue, const std::string& operation) {
+    Http http = connect(cups, operation);
+    Dest dest = findDest(cups, http.get(), queue, operation);
+    refuseStopped(cups, http.get(), *dest, operation);
+    return {std::move(http), std::move(dest)};
+}
+
 }  // namespace
 
 void checkCupsQueue(const CupsQueue& queue, const std::string& operation) {
-    const CupsLibrary& cups = cupsLibrary(operation);
-    const Http http = connect(cups, operation);
-    const Dest dest = findDest(cups, http.get(), queue, operation);
-    refuseStopped(cups, http.get(), *dest, operation);
+    openQueue(cupsLibrary(operation), queue, operation);
 }
 
 void sendCupsJob(const CupsQueue& queue, const std::string& title, std::string_view bytes,
                  const std::string& operation) {
     const CupsLibrary& cups = cupsLibrary(operation);
-    const Http http = connect(cups, operation);
-    const Dest dest = findDest(cups, http.get(), queue, operation);
-    refuseStopped(cups, http.get(), *dest, operation);
+    const auto [http, dest] = openQueue(cups, queue, operation);
     const Info info(cups.copyDestInfo(http.get(), dest.get()), FreeInfo{&cups});
     if (!info) fail(cups, operation);
     int job = 0;
     if (cups.createDestJob(http.get(), dest.get(), info.get(), &job, title.c_str(), 0, nullptr) !=
         IPP_STATUS_OK)
         fail(cups, operation);
-    const auto cancelled = [&] {
+    // A job that cannot be finished is cancelled, with the reason it failed;
+    // a document still being sent must end before the connection can carry
+    // the cancel.
+    const auto abandoned = [&](bool documentOpen) {
         console::Failure failure(operation, lastReason(cups));
+        if (documentOpen) cups.finishDestDocument(http.get(), dest.get(), info.get());
         cups.cancelDestJob(http.get(), dest.get(), job);
         return failure;
     };
     if (cups.startDestDocument(http.get(), dest.get(), info.get(), job, title.c_str(),
                                CUPS_FORMAT_RAW, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
-        throw cancelled();
-    if (cups.writeRequestData(http.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
-        const console::Failure failure(operation, lastReason(cups));
-        // The request must end before the connection can carry the cancel.
-        cups.finishDestDocument(http.get(), dest.get(), info.get());
-        cups.cancelDestJob(http.get(), dest.get(), job);
-        throw failure;
-    }
+        throw abandoned(false);
+    if (cups.writeRequestData(http.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+        throw abandoned(true);
     if (cups.finishDestDocument(http.get(), dest.get(), info.get()) != IPP_STATUS_OK)
-        throw cancelled();
+        throw abandoned(false);
 }
 
 }  // namespace devices

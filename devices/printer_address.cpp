@@ -8,8 +8,9 @@ namespace devices {
 
 namespace {
 
-// CUPS refuses these in a queue's name, as it refuses more than 127 characters.
-constexpr std::string_view Refused = " \t/\\?'\"#";
+// CUPS refuses these in a queue's name, as it refuses blanks, control
+// characters and more than 127 characters.
+constexpr std::string_view Refused = "/\\?'\"#";
 constexpr std::size_t LongestName = 127;
 
 bool printable(unsigned char c) {

@@ -5,17 +5,17 @@
 namespace devices {
 
 PrintoutHold::PrintoutHold(Channels& channels, std::string port, const std::string& title)
-    : channels_(channels), port_(std::move(port)) {
-    channels_.printouts().hold(port_, title);
+    : printouts_(channels.printouts()), port_(std::move(port)) {
+    printouts_.hold(port_, title);
 }
 
+// After send() the hold has ended, and this does nothing.
 PrintoutHold::~PrintoutHold() {
-    if (!sent_) channels_.printouts().releaseHeld(port_);
+    printouts_.releaseHeld(port_);
 }
 
 void PrintoutHold::send() {
-    sent_ = true;
-    channels_.printouts().sendHeld(port_);
+    printouts_.sendHeld(port_);
 }
 
 }  // namespace devices

@@ -22,9 +22,8 @@ class PrintoutHold {
     void send();
 
   private:
-    Channels& channels_;
+    Printouts& printouts_;
     std::string port_;
-    bool sent_ = false;
 };
 
 }  // namespace devices
