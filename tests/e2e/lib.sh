@@ -233,7 +233,7 @@ expect_colour() {
 # expect_screen FILE: the pane's text equals FILE (trailing blanks ignored).
 expect_screen() {
     local difference
-    if ! difference=$(diff -u "$1" <(screen | sed 's/ *$//') ); then
+    if ! difference=$(diff -u "$1" <(golden_text)); then
         echo "$difference" >&2
         fail "the screen differs from $1"
     fi
