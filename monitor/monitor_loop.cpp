@@ -30,16 +30,23 @@ namespace {
 // after a failure waits this long, so the monitor never spins.
 constexpr auto ReopenInterval = std::chrono::milliseconds(250);
 
-const char* portName(const MonitorSession& session) {
-    return session.monitorOnCom2 ? "COM2" : "COM1";
+// The row of devices::SerialPorts the monitor reads. Entered without a port,
+// it is COM1's: then only the silence notice is named by it, as nothing is
+// opened or waited on.
+int portRow(const MonitorSession& session) {
+    return session.monitorOnCom2 ? 1 : 0;
+}
+
+std::string portName(const MonitorSession& session) {
+    return std::string(devices::SerialPorts[portRow(session)].name);
 }
 
 std::string_view monitorOpenString(const MonitorSession& session) {
-    return devices::SerialPorts[session.monitorOnCom1 ? 0 : 1].monitor;
+    return devices::SerialPorts[portRow(session)].monitor;
 }
 
 EventSource dataSource(const MonitorSession& session) {
-    return session.monitorOnCom1 ? EventSource::SerialData1 : EventSource::SerialData2;
+    return portRow(session) == 0 ? EventSource::SerialData1 : EventSource::SerialData2;
 }
 
 // F3's handler in GPS mode.

@@ -218,6 +218,13 @@ void showDilution(console::Console& con, const SentenceValues& v) {
     write(con, 3, 9, DopEnd, Yellow, LightBlue, v.hdop);
 }
 
+// RMB and XTE both carry the cross track error: each showing of it is
+// counted towards the loop head's full round.
+void showCrossTrack(console::Console& con, MonitorSession& session) {
+    session.state.counts.count(SentenceCounts::Kind::Xte);
+    session.state.crossTrack.update(con, session.values);
+}
+
 AfterShowing showRoute(console::Console& con, MonitorSession& session) {
     MonitorState& s = session.state;
     const SentenceValues& v = session.values;
@@ -247,8 +254,7 @@ AfterShowing showRoute(console::Console& con, MonitorSession& session) {
             value(con, 15, 53, v.closingVelocity + " Kts");
     }
     s.counts.count(SentenceCounts::Kind::Bwr);
-    s.counts.count(SentenceCounts::Kind::Xte);
-    s.crossTrack.update(con, v);
+    showCrossTrack(con, session);
     return AfterShowing::PassEnd;
 }
 
@@ -280,8 +286,7 @@ AfterShowing showSentence(console::Console& con, MonitorSession& session, Senten
         case SentenceType::Rmb:
             return showRoute(con, session);
         case SentenceType::Xte:
-            session.state.counts.count(SentenceCounts::Kind::Xte);
-            session.state.crossTrack.update(con, session.values);
+            showCrossTrack(con, session);
             break;
         case SentenceType::None:
             break;

@@ -93,18 +93,14 @@ void runRouteNumberScreen(TransferCall& call) {
     routeNumber = 1;
     con.clearScreen();
     drawScreenFrame(con);
-    console::drawPieces(con, RouteScreen, LightBlue);
-    con.setColour(Yellow, LightBlue);
+    drawScreenPieces(con, RouteScreen);
     drawRouteNumber(con, routeNumber);
     for (;;) {
         const console::Key key = con.readKey();
         if (key == keys::Esc) return cancelRoute(call);
         if (key == keys::AltF) return confirmRoute(call, true);
         if (key == keys::Enter) return confirmRoute(call, false);
-        if (key == keys::Tab) {
-            console::drawPieces(con, {&Title, 1}, LightBlue);
-            con.setColour(Yellow, LightBlue);
-        }
+        if (key == keys::Tab) drawScreenPieces(con, {&Title, 1});
         for (const NumberKey& k : NumberKeys) {
             if (key != k.key) continue;
             routeNumber = k.step == 0 ? 1 : movedRouteNumber(routeNumber, k.step);

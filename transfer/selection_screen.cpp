@@ -60,6 +60,11 @@ constexpr ScreenPiece ListBox[] = {
 
 }  // namespace
 
+void drawScreenPieces(console::Console& con, std::span<const ScreenPiece> pieces) {
+    console::drawPieces(con, pieces, LightBlue);
+    con.setColour(Yellow, LightBlue);
+}
+
 void drawScreenFrame(console::Console& con) {
     console::drawFrame(con);
     console::drawFooter(con, "Esc to Main Menu");
@@ -69,13 +74,11 @@ void drawSelectionScreen(console::Console& con, bool withHelp) {
     drawScreenFrame(con);
     if (withHelp) console::drawPieces(con, HelpLines, LightBlue);
     console::drawPieces(con, KeyLabels, LightBlue);
-    console::drawPieces(con, ListBox, LightBlue);
-    con.setColour(Yellow, LightBlue);
+    drawScreenPieces(con, ListBox);
 }
 
 void drawHelp(console::Console& con) {
-    console::drawPieces(con, HelpLines, LightBlue);
-    con.setColour(Yellow, LightBlue);
+    drawScreenPieces(con, HelpLines);
 }
 
 void hideHelp(console::Console& con) {

@@ -166,8 +166,7 @@ for _ in range(10):
             send Enter
             wait_for_at 11 38 " COM1 "
             send Enter
-            wait_until bash -c "tmux -L '$E2E_SOCKET' capture-pane -p -t e2e |
-                grep -q -e 'Esc to Main Menu' -e 'The attempt to open COM1 failed.'"
+            wait_until eval 'screen | grep -q -e "Esc to Main Menu" -e "The attempt to open COM1 failed."'
             ;;
         "mkdir voyage && cd voyage"*)
             run_example "$(fresh_dir)" "$text"

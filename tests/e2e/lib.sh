@@ -20,6 +20,10 @@ tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
 e2e_cleanup() {
     [[ -n "${RECEIVER_PID:-}" ]] && kill "$RECEIVER_PID" 2>/dev/null
+    # One word per peer's process id; a peer that has ended leaves the rest
+    # of the cleanup to run.
+    # shellcheck disable=SC2086
+    [[ -z "${PEERS:-}" ]] || kill $PEERS 2>/dev/null || true
     tm kill-server 2>/dev/null || true
     rm -rf "$E2E_DIR"
 }
@@ -93,6 +97,17 @@ start_receiver() {
     done
     [[ -s "$path_file" ]] || fail "the receiver's pseudo-terminal did not appear"
     RECEIVER=$(cat "$path_file")
+}
+
+# start_peer MODE [SENTENCES]: a network peer (net_peer.py) on a free
+# loopback port, acting as MODE says; sets PEER_PORT. It stops with the test.
+PEERS=""
+start_peer() {
+    local port_file="$E2E_DIR/peer-port-$1"
+    python3 "$(dirname "${BASH_SOURCE[0]}")/net_peer.py" "$port_file" "$@" &
+    PEERS="$PEERS $!"
+    wait_until [ -s "$port_file" ]
+    PEER_PORT=$(cat "$port_file")
 }
 
 # send_once FILE: the receiver started with a PERIOD of 0 sends the bytes of
@@ -233,7 +248,7 @@ expect_colour() {
 # expect_screen FILE: the pane's text equals FILE (trailing blanks ignored).
 expect_screen() {
     local difference
-    if ! difference=$(diff -u "$1" <(screen | sed 's/ *$//') ); then
+    if ! difference=$(diff -u "$1" <(golden_text)); then
         echo "$difference" >&2
         fail "the screen differs from $1"
     fi

@@ -4,22 +4,6 @@
 # lead nowhere, and Esc out of a connect that hangs.
 source "$(dirname "$0")/lib.sh"
 
-PEERS=""
-trap 'kill $PEERS 2>/dev/null; e2e_cleanup' EXIT
-
-# start_peer MODE [SENTENCES]: sets PEER_PORT.
-start_peer() {
-    local port_file="$E2E_DIR/peer-port-$1" i
-    python3 "$(dirname "$0")/net_peer.py" "$port_file" "$@" &
-    PEERS="$PEERS $!"
-    for ((i = 0; i < 50; i++)); do
-        [[ -s "$port_file" ]] && break
-        sleep 0.1
-    done
-    [[ -s "$port_file" ]] || fail "the network peer did not start"
-    PEER_PORT=$(cat "$port_file")
-}
-
 SENTENCES="$E2E_DIR/sentences"
 printf '$GPGLL,4916.45,N,12311.12,W*71\r\n' >"$SENTENCES"
 start_peer tcp "$SENTENCES"

@@ -3,16 +3,9 @@
 # refuse them on the upload failure screen with their reasons.
 source "$(dirname "$0")/lib.sh"
 
-PEERS=""
-trap 'kill $PEERS 2>/dev/null; e2e_cleanup' EXIT
-
 SENTENCES="$E2E_DIR/sentences"
 : >"$SENTENCES"
-port_file="$E2E_DIR/peer-port"
-python3 "$(dirname "$0")/net_peer.py" "$port_file" tcp "$SENTENCES" &
-PEERS=$!
-wait_until [ -s "$port_file" ]
-PEER_PORT=$(cat "$port_file")
+start_peer tcp "$SENTENCES"
 
 one_waypoint_library "$WORK/GPSWPT.DAT"
 
