@@ -42,7 +42,7 @@ NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
       con_(con),
       address_(address),
       readWaitHook_(readWaitHook),
-      intake_(con, settings.port, settings.receiveBufferSize) {
+      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook) {
     if (address_.kind == NetworkKind::Gpsd) intake_.setFilter(sentencesOnly());
     open(std::move(recording));
 }
@@ -53,8 +53,7 @@ void NetworkPort::open(Recording recording) {
     else
         connectStream();
     if (address_.kind == NetworkKind::Gpsd) writeStream(GpsdWatch, "open " + name());
-    intake_.start(
-        fd_.get(), [this] { return direction() == Direction::Input; }, std::move(recording));
+    intake_.start(fd_.get(), direction() == Direction::Input, std::move(recording));
 }
 
 void NetworkPort::connectStream() {
@@ -118,8 +117,8 @@ void NetworkPort::awaitReady(int events, int timeoutMs, const std::string& opera
 }
 
 std::string NetworkPort::readField() {
-    intake_.checkOverflow(name());
-    return intake_.readField(name(), readWaitHook_);
+    intake_.checkOverflow();
+    return intake_.readField();
 }
 
 void NetworkPort::write(std::string_view bytes) {

@@ -45,7 +45,6 @@ class SerialPort : public Target {
     console::Console& con_;
     SerialSettings settings_;
     bool modemLines_;
-    const std::function<void()>& readWaitHook_;
     int fd_ = -1;
     bool exclusive_ = false;
     ReceiveIntake intake_;
