@@ -171,10 +171,6 @@ void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operati
     }
 }
 
-std::uint64_t SerialPort::charactersTaken() {
-    return ReceiveIntake::charactersTaken();
-}
-
 void SerialPort::checkReceiveErrors() {
     intake_.checkOverflow();
     if (lineErrors_ && !intake_.disconnected()) {

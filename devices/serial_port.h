@@ -2,7 +2,6 @@
 // into a receive ring at every poll point and while a read waits.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,10 +27,6 @@ class SerialPort : public Target {
     std::string_view lineEnd() const override { return "\r"; }
     // Lets what was written go out on the line before the port is released.
     void close() override;
-
-    // Characters all serial ports have handed to readers since the program
-    // started; what a reopen drops never counts.
-    static std::uint64_t charactersTaken();
 
   private:
     void open(const std::string& path, Recording recording);
