@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "console/flow/failure.h"
@@ -23,13 +21,6 @@ std::string failureOf(Action action) {
         return failure.operation() + ": " + failure.reason();
     }
     return "";
-}
-
-inline std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 using ChannelsTest = testing_support::ConsoleFixture;

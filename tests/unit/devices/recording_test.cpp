@@ -18,8 +18,8 @@
 
 namespace {
 
-using device_tests::contents;
 using devices::Direction;
+using testing_support::contents;
 
 constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
 constexpr const char* UploadCom1 = "COM1:4800,N,8,1,CS250,DS250,TB2100";
