@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "console/terminal/headless.h"
-#include "devices/serial_port.h"
+#include "devices/channels.h"
 #include "shell/program.h"
 #include "support/device_map_in.h"
 #include "support/driven_keys.h"
@@ -51,7 +51,7 @@ class Run {
         Clock::time_point start, end;
         std::uint64_t takenBefore = 0, takenAfter = 0;
         keys_.then([&] {
-            takenBefore = devices::SerialPort::charactersTaken();
+            takenBefore = devices::Channels::charactersTaken();
             start = Clock::now();
         });
         // The receiver's own time, spent waiting for its bytes to come
@@ -68,7 +68,7 @@ class Run {
         }
         keys_.then([&] {
             end = Clock::now();
-            takenAfter = devices::SerialPort::charactersTaken();
+            takenAfter = devices::Channels::charactersTaken();
         });
         keys_.press(keys::Esc);
         try {

@@ -17,6 +17,7 @@
 #include "devices/open_string.h"
 #include "devices/printer_address.h"
 #include "devices/printer_port.h"
+#include "devices/receive_intake.h"
 #include "devices/receiver_address.h"
 #include "devices/recording.h"
 #include "devices/serial_port.h"
@@ -177,7 +178,7 @@ void Channels::closeAtEnd() noexcept {
 }
 
 std::uint64_t Channels::charactersTaken() {
-    return SerialPort::charactersTaken();
+    return ReceiveIntake::charactersTaken();
 }
 
 void Channels::setReadWaitHook(std::function<void()> hook) {

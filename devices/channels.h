@@ -76,7 +76,8 @@ class Channels {
     std::vector<std::string> keepUnsentPrintouts();
 
     const DeviceMap& deviceMap() const { return map_; }
-    // Characters the serial ports have handed to readers so far.
+    // Characters the receiver ports, serial or network, have handed to
+    // readers so far.
     static std::uint64_t charactersTaken();
     console::Console& console() { return con_; }
 

@@ -42,7 +42,7 @@ NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
       con_(con),
       address_(address),
       readWaitHook_(readWaitHook),
-      intake_(con, settings.port, settings.receiveBufferSize) {
+      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook) {
     if (address_.kind == NetworkKind::Gpsd) intake_.setFilter(sentencesOnly());
     open(std::move(recording));
 }
@@ -53,33 +53,21 @@ void NetworkPort::open(Recording recording) {
     else
         connectStream();
     if (address_.kind == NetworkKind::Gpsd) writeStream(GpsdWatch, "open " + name());
-    intake_.start(
-        fd_.get(), [this] { return direction() == Direction::Input; }, std::move(recording));
+    intake_.start(fd_.get(), direction() == Direction::Input, std::move(recording));
 }
 
 void NetworkPort::connectStream() {
     const std::string operation = "open " + name();
     const auto addresses = resolve(con_, address_.endpoint, SOCK_STREAM, operation, readWaitHook_);
-    int error = ECONNREFUSED;
-    // Each address the name has, in the resolver's order, until one answers.
-    for (const auto& address : addresses) {
-        fd_ = UniqueFd(::socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        if (!fd_.valid()) {
-            error = errno;
-            continue;
-        }
-        if (::connect(fd_.get(), address.get(), address.length) == 0) return;
-        if (errno != EINPROGRESS) {
-            error = errno;
-            continue;
-        }
-        awaitReady(POLLOUT, ConnectTimeoutMs, operation);
+    takeFirst(addresses, SOCK_STREAM, ECONNREFUSED, operation, [&](const SocketAddress& address) {
+        if (::connect(fd_.get(), address.get(), address.length) == 0) return 0;
+        if (errno != EINPROGRESS) return errno;
+        awaitConnect(operation);
+        int error = 0;
         socklen_t length = sizeof error;
         if (::getsockopt(fd_.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
-        if (error == 0) return;
-    }
-    fd_.close();
-    throw console::Failure::fromErrno(operation, error);
+        return error;
+    });
 }
 
 void NetworkPort::bindDatagrams() {
@@ -87,39 +75,44 @@ void NetworkPort::bindDatagrams() {
     if (address_.uploadTo)
         uploadTo_ = resolve(con_, *address_.uploadTo, SOCK_DGRAM, operation, readWaitHook_).front();
     const auto addresses = resolve(con_, address_.endpoint, SOCK_DGRAM, operation, readWaitHook_);
-    int error = EADDRNOTAVAIL;
-    for (const auto& address : addresses) {
-        fd_ = UniqueFd(::socket(address.family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        if (!fd_.valid()) {
-            error = errno;
-            continue;
-        }
+    takeFirst(addresses, SOCK_DGRAM, EADDRNOTAVAIL, operation, [&](const SocketAddress& address) {
         // Other listeners on the same port (a chart program) keep theirs.
         const int on = 1;
         ::setsockopt(fd_.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         ::setsockopt(fd_.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-        if (::bind(fd_.get(), address.get(), address.length) == 0) return;
-        error = errno;
+        return ::bind(fd_.get(), address.get(), address.length) == 0 ? 0 : errno;
+    });
+}
+
+// Each address the name has, in the resolver's order, until one is taken.
+void NetworkPort::takeFirst(const std::vector<SocketAddress>& addresses, int type, int error,
+                            const std::string& operation,
+                            const std::function<int(const SocketAddress&)>& take) {
+    for (const auto& address : addresses) {
+        fd_ = UniqueFd(::socket(address.family, type | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        error = fd_.valid() ? take(address) : errno;
+        if (error == 0) return;
     }
     fd_.close();
     throw console::Failure::fromErrno(operation, error);
 }
 
-void NetworkPort::awaitReady(int events, int timeoutMs, const std::string& operation) {
-    const auto deadline = Clock::now() + milliseconds(timeoutMs);
+void NetworkPort::awaitConnect(const std::string& operation) {
+    const auto deadline = Clock::now() + milliseconds(ConnectTimeoutMs);
     for (;;) {
-        pollfd p{fd_.get(), static_cast<short>(events), 0};
+        pollfd p{fd_.get(), POLLOUT, 0};
         if (::poll(&p, 1, 0) > 0) return;
         if (Clock::now() >= deadline)
             throw console::Failure(
-                operation, "no answer within " + std::to_string(timeoutMs / 1000) + " seconds");
+                operation,
+                "no answer within " + std::to_string(ConnectTimeoutMs / 1000) + " seconds");
         networkWaitTurn(con_, readWaitHook_, operation, WaitSlice);
     }
 }
 
 std::string NetworkPort::readField() {
-    intake_.checkOverflow(name());
-    return intake_.readField(name(), readWaitHook_);
+    intake_.checkOverflow();
+    return intake_.readField();
 }
 
 void NetworkPort::write(std::string_view bytes) {

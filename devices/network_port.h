@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "devices/open_string.h"
@@ -35,8 +36,14 @@ class NetworkPort : public Target {
     void open(Recording recording);
     void connectStream();
     void bindDatagrams();
-    // Waits with keys live until `fd` is ready for `events` (poll(2) bits).
-    void awaitReady(int events, int timeoutMs, const std::string& operation);
+    // A socket of `type` for each address in turn, until `take` returns 0
+    // for one; otherwise a Failure of the last errno `take` or the socket
+    // gave, `error` when there were none.
+    void takeFirst(const std::vector<SocketAddress>& addresses, int type, int error,
+                   const std::string& operation,
+                   const std::function<int(const SocketAddress&)>& take);
+    // Waits with keys live until the connect under way is answered.
+    void awaitConnect(const std::string& operation);
     void writeStream(std::string_view bytes, const std::string& operation);
 
     console::Console& con_;

@@ -41,16 +41,6 @@ std::vector<std::string_view> splitFields(std::string_view text) {
     }
 }
 
-std::optional<int> number(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
-    int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || value < 0 ||
-        value > LargestNumber)
-        return std::nullopt;
-    return value;
-}
-
 class SerialParser {
   public:
     explicit SerialParser(std::string port) : operation_("open " + port) { s_.port = port; }
@@ -77,7 +67,7 @@ class SerialParser {
     }
 
     int positional(std::string_view field, const char* what) const {
-        auto value = number(field);
+        auto value = parseNumber(field);
         if (!value) fail(std::string("bad ") + what + " \"" + std::string(field) + "\"");
         return *value;
     }
@@ -97,7 +87,7 @@ class SerialParser {
         if (std::find(seen_.begin(), seen_.end(), name) != seen_.end())
             fail("option " + name + " given twice");
         seen_.push_back(name);
-        const auto value = number(std::string_view(text).substr(digits));
+        const auto value = parseNumber(std::string_view(text).substr(digits));
         if (!value) fail("bad value in option \"" + std::string(field) + "\"");
         if (name == "CS") {
             s_.ctsTimeoutMs = *value;
@@ -123,6 +113,16 @@ bool isPortName(const std::string& name, const char* prefix) {
 }
 
 }  // namespace
+
+std::optional<int> parseNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > LargestNumber)
+        return std::nullopt;
+    return value;
+}
 
 TargetDescription parseOpenString(std::string_view openString) {
     const std::string text = upper(openString);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,10 @@ using TargetDescription = std::variant<SerialSettings, PrinterTarget, FileTarget
 // Throws console::Failure ("open COM1", what is wrong) on an unknown option
 // or a malformed field.
 TargetDescription parseOpenString(std::string_view openString);
+
+// The whole of `text` as a decimal number from 0 to 65535, or nothing: the
+// open strings' fields and options, and the network ports.
+std::optional<int> parseNumber(std::string_view text);
 
 // The name a target has in messages: "COM1", "LPT2", "GPSWPT.DAT".
 std::string displayName(const TargetDescription& target);

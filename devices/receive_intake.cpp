@@ -33,46 +33,39 @@ std::uint64_t taken = 0;
 
 class ReceiveIntake::Source : public ByteSource {
   public:
-    Source(ReceiveIntake& intake, const std::string& name,
-           const std::function<void()>& readWaitHook)
-        : intake_(intake), name_(name), readWaitHook_(readWaitHook) {}
-    int peek() override { return intake_.nextCharacter(name_, readWaitHook_); }
+    explicit Source(ReceiveIntake& intake) : intake_(intake) {}
+    int peek() override { return intake_.nextCharacter(); }
     void take() override {
         intake_.ring_.pop();
         ++taken;
     }
-    std::string readOperation() const override { return "read " + name_; }
+    std::string readOperation() const override { return "read " + intake_.port_; }
 
   private:
     ReceiveIntake& intake_;
-    const std::string& name_;
-    const std::function<void()>& readWaitHook_;
 };
 
-ReceiveIntake::ReceiveIntake(console::Console& con, const std::string& port, std::size_t capacity)
+ReceiveIntake::ReceiveIntake(console::Console& con, const std::string& port, std::size_t capacity,
+                             const std::function<void()>& readWaitHook)
     : con_(con),
       port_(port),
       event_(port == "COM2" ? console::EventSource::SerialData2
                             : console::EventSource::SerialData1),
-      ring_(capacity) {}
+      ring_(capacity),
+      readWaitHook_(readWaitHook) {}
 
-void ReceiveIntake::start(int fd, std::function<bool()> reads, Recording recording) {
+void ReceiveIntake::start(int fd, bool reads, Recording recording) {
     fd_ = fd;
     recording_ = std::move(recording);
     watchId_ = con_.addWatch(
-        fd_, [this] { pump(); },
-        [this, reads = std::move(reads)] { return reads() && !ring_.empty(); });
+        fd_, [this] { pump(); }, [this, reads] { return reads && !ring_.empty(); });
     con_.events().setBacklogProbe(
         event_, [this] { return !ring_.empty() || (!disconnected_ && pendingInput(fd_) > 0); });
-    probeSet_ = true;
 }
 
 void ReceiveIntake::stop() noexcept {
     if (watchId_ != 0) con_.removeWatch(std::exchange(watchId_, 0));
-    if (probeSet_) {
-        con_.events().setBacklogProbe(event_, nullptr);
-        probeSet_ = false;
-    }
+    if (fd_ >= 0) con_.events().setBacklogProbe(event_, nullptr);
     fd_ = -1;
 }
 
@@ -139,40 +132,38 @@ void ReceiveIntake::disconnect() {
     if (watchId_ != 0) con_.removeWatch(std::exchange(watchId_, 0));
 }
 
-void ReceiveIntake::checkOverflow(const std::string& name) {
+void ReceiveIntake::checkOverflow() {
     if (!overflowed_) return;
     overflowed_ = false;
-    throw console::Failure("read " + name, "receive buffer overflow");
+    throw console::Failure("read " + port_, "receive buffer overflow");
 }
 
 // What the descriptor holds is taken in when the console looks at it, as
 // every wait does, so a sentence costs no system call per field and an
 // empty ring none of its own.
-int ReceiveIntake::nextCharacter(const std::string& name,
-                                 const std::function<void()>& readWaitHook) {
+int ReceiveIntake::nextCharacter() {
     if (!ring_.empty()) return ring_.front();
     const auto deadline = Clock::now() + SilenceLimit;
     for (;;) {
         if (!ring_.empty()) return ring_.front();
-        if (disconnected_) throw console::Failure("read " + name, "device disconnected");
+        if (disconnected_) throw console::Failure("read " + port_, "device disconnected");
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
-            throw console::Failure("read " + name, "no characters for 5 seconds");
-        if (readWaitHook) readWaitHook();
+            throw console::Failure("read " + port_, "no characters for 5 seconds");
+        if (readWaitHook_) readWaitHook_();
         // The hook's key read may have taken characters in already.
         if (!ring_.empty()) return ring_.front();
         con_.waitForInput(std::min(left, milliseconds(ReadSlice)));
     }
 }
 
-std::string ReceiveIntake::readField(const std::string& name,
-                                     const std::function<void()>& readWaitHook) {
+std::string ReceiveIntake::readField() {
     if (recordingFailed_) {
         const console::Failure failure = *recordingFailed_;
         recordingFailed_.reset();
         throw failure;
     }
-    Source source(*this, name, readWaitHook);
+    Source source(*this);
     return devices::readField(source, FieldRules::Serial);
 }
 

@@ -1,9 +1,7 @@
 #include "devices/receiver_address.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "console/flow/failure.h"
+#include "devices/open_string.h"
 
 namespace devices {
 
@@ -20,11 +18,10 @@ struct Parser {
         throw console::Failure(operation, what).about(std::string(value));
     }
 
+    // Five characters at most, as 65535 has: more leading zeros are refused.
     std::string port(std::string_view text) const {
-        const bool digits =
-            !text.empty() && text.size() <= 5 &&
-            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-        if (!digits || std::stoi(std::string(text)) < 1 || std::stoi(std::string(text)) > 65535)
+        const auto number = text.size() <= 5 ? parseNumber(text) : std::nullopt;
+        if (!number || *number < 1)
             fail("port \"" + std::string(text) + "\" is not a number from 1 to 65535");
         return std::string(text);
     }

@@ -84,8 +84,7 @@ SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
       con_(con),
       settings_(settings),
       modemLines_(modemLines),
-      readWaitHook_(readWaitHook),
-      intake_(con, settings.port, settings.receiveBufferSize) {
+      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook) {
     try {
         open(path, std::move(recording));
     } catch (const console::Failure& failure) {
@@ -146,8 +145,7 @@ void SerialPort::open(const std::string& path, Recording recording) {
 
     // Characters of a port that is read count as waiting until they are;
     // a port opened to write never reads what its receiver says.
-    intake_.start(
-        fd_, [this] { return direction() == Direction::Input; }, std::move(recording));
+    intake_.start(fd_, direction() == Direction::Input, std::move(recording));
 }
 
 void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operation) {
@@ -173,12 +171,8 @@ void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operati
     }
 }
 
-std::uint64_t SerialPort::charactersTaken() {
-    return ReceiveIntake::charactersTaken();
-}
-
 void SerialPort::checkReceiveErrors() {
-    intake_.checkOverflow(name());
+    intake_.checkOverflow();
     if (lineErrors_ && !intake_.disconnected()) {
         const auto now = lineErrorCount(fd_);
         if (now && *now != *lineErrors_) {
@@ -190,7 +184,7 @@ void SerialPort::checkReceiveErrors() {
 
 std::string SerialPort::readField() {
     checkReceiveErrors();
-    return intake_.readField(name(), readWaitHook_);
+    return intake_.readField();
 }
 
 void SerialPort::write(std::string_view bytes) {

@@ -2,7 +2,6 @@
 // into a receive ring at every poll point and while a read waits.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,10 +28,6 @@ class SerialPort : public Target {
     // Lets what was written go out on the line before the port is released.
     void close() override;
 
-    // Characters all serial ports have handed to readers since the program
-    // started; what a reopen drops never counts.
-    static std::uint64_t charactersTaken();
-
   private:
     void open(const std::string& path, Recording recording);
     void checkReceiveErrors();
@@ -45,7 +40,6 @@ class SerialPort : public Target {
     console::Console& con_;
     SerialSettings settings_;
     bool modemLines_;
-    const std::function<void()>& readWaitHook_;
     int fd_ = -1;
     bool exclusive_ = false;
     ReceiveIntake intake_;

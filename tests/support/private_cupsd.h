@@ -14,8 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -85,12 +83,7 @@ class PrivateCupsd {
         };
         std::sort(files.begin(), files.end(), [&](auto& a, auto& b) { return id(a) < id(b); });
         std::vector<std::string> printed;
-        for (const auto& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            printed.push_back(bytes.str());
-        }
+        for (const auto& file : files) printed.push_back(contents(file));
         return printed;
     }
 
@@ -127,12 +120,7 @@ class PrivateCupsd {
     }
 
     std::string outputPath() const { return (dir_ / "command.out").string(); }
-    std::string output() const {
-        std::ifstream in(outputPath());
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string output() const { return contents(outputPath()); }
 
     TempDir dir_;
     bool running_ = false;

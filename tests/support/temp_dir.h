@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// The bytes of a file, "" when there is none.
+inline std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // The names in a directory, sorted.
 inline std::vector<std::string> fileNames(const std::filesystem::path& where) {

@@ -2,9 +2,9 @@
 
 #include <netdb.h>
 
-#include <charconv>
 #include <vector>
 
+#include "devices/open_string.h"
 #include "tools/sim/sim_error.h"
 
 namespace sim {
@@ -16,10 +16,7 @@ NetAddress resolveAddress(const std::string& text, const std::string& option,
     const std::string port = colon == std::string::npos ? text : text.substr(colon + 1);
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    int number = -1;
-    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
-    if (host.empty() || error != std::errc() || end != port.data() + port.size() || number < 0 ||
-        number > 65535)
+    if (host.empty() || !devices::parseNumber(port))
         throw SimError("bad " + option + " \"" + text + "\": expected " +
                        (fallbackHost.empty() ? "HOST:PORT" : "[ADDRESS:]PORT") +
                        ", a port from 0 to 65535");

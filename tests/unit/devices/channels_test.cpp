@@ -12,9 +12,9 @@
 
 namespace {
 
-using device_tests::contents;
 using device_tests::failureOf;
 using devices::Direction;
+using testing_support::contents;
 
 struct DeviceChannelsTest : device_tests::ChannelsTest {
     DeviceChannelsTest() { dir.write("GPSWPT.DAT", "001,0000.000N,00000.000W,HOME\r\n"); }

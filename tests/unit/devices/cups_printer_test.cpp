@@ -13,8 +13,8 @@
 
 namespace {
 
-using device_tests::contents;
 using devices::Direction;
+using testing_support::contents;
 
 class CupsPrinterTest : public device_tests::ChannelsTest {
   protected:

@@ -1,18 +1,25 @@
 // What the device tests share: a console with nothing behind it, channels
-// on a temporary directory, and a failure spelled as its message.
+// on a temporary directory, the screens' open strings, and a failure
+// spelled as its message.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "console/flow/failure.h"
 #include "devices/channels.h"
+#include "devices/open_strings.h"
 #include "support/headless_fixture.h"
 
 namespace device_tests {
+
+// The ports as the monitor and the upload port screen open them.
+inline constexpr std::string_view MonitorCom1 = devices::SerialPorts[0].monitor;
+inline constexpr std::string_view MonitorCom2 = devices::SerialPorts[1].monitor;
+inline constexpr std::string_view UploadCom1 = devices::SerialPorts[0].uploadCheck;
 
 // "operation: reason" of the failure `action` raises, "" when it succeeds.
 template <typename Action>
@@ -25,13 +32,18 @@ std::string failureOf(Action action) {
     return "";
 }
 
-inline std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 using ChannelsTest = testing_support::ConsoleFixture;
+
+// Channels made once COM1 leads to the value a case gives it.
+struct Com1Test : testing_support::ConsoleFixture {
+    void useCom1(const std::string& value) {
+        map.com1 = value;
+        channels = std::make_unique<devices::Channels>(con, map);
+        // The keys are the test's: a wait only turns.
+        channels->setReadWaitHook([] {});
+    }
+
+    std::unique_ptr<devices::Channels> channels;
+};
 
 }  // namespace device_tests

@@ -12,9 +12,9 @@
 
 namespace {
 
-using device_tests::contents;
 using device_tests::failureOf;
 using devices::Direction;
+using testing_support::contents;
 
 struct DiskFileTest : device_tests::ChannelsTest {
     devices::Channels channels{con, map};

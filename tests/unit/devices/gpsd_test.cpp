@@ -1,8 +1,6 @@
 // A COM port that leads to a real gpsd, fed by a receiver on a
 // pseudo-terminal: gpsd's sentences reach the reader, its JSON never does.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -16,31 +14,19 @@
 #include <thread>
 
 #include "device_test_support.h"
-#include "devices/unique_fd.h"
+#include "loopback.h"
 #include "support/pseudo_terminal.h"
 
 extern char** environ;
 
 namespace {
 
+using device_tests::MonitorCom1;
 using devices::Direction;
 
-constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
 constexpr const char* Sentences =
     "$GPRMC,225314,A,4527.458,S,16709.165,E,000.0,094.5,060601,024.1,E*60\r\n"
     "$GPGGA,225314,4527.458,S,16709.165,E,1,05,2.2,14.6,M,1.1,M,,*5C\r\n";
-
-// A loopback TCP port nobody holds at the moment.
-int freeTcpPort() {
-    const devices::UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd.get(), reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
 
 bool gpsdInstalled() {
     for (const char* dir : {"/usr/sbin/gpsd", "/usr/bin/gpsd", "/usr/local/sbin/gpsd"})
@@ -58,7 +44,7 @@ struct GpsdTest : testing_support::ConsoleFixture {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         });
-        port = freeTcpPort();
+        port = device_tests::freePort(SOCK_STREAM);
         const std::string portText = std::to_string(port);
         const std::string socketPath = (dir.path() / "gpsd.sock").string();
         const char* argv[] = {"gpsd",

@@ -1,65 +1,30 @@
 // COM ports that lead to receivers on the network, with the peers played by
 // the test on loopback.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 
 #include "device_test_support.h"
 #include "devices/unique_fd.h"
+#include "loopback.h"
 
 namespace {
 
+using device_tests::acceptFrom;
 using device_tests::failureOf;
+using device_tests::freePort;
+using device_tests::listener;
+using device_tests::loopbackSocket;
+using device_tests::MonitorCom1;
+using device_tests::portOf;
+using device_tests::sendAll;
+using device_tests::sendDatagram;
+using device_tests::UploadCom1;
 using devices::Direction;
 using devices::UniqueFd;
-
-constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
-constexpr const char* UploadCom1 = "COM1:4800,N,8,1,CS250,DS250,TB2100";
-
-int portOf(int fd) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
-
-UniqueFd loopbackSocket(int type) {
-    UniqueFd fd(::socket(AF_INET, type | SOCK_CLOEXEC, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    return fd;
-}
-
-UniqueFd listener(int backlog = 4) {
-    UniqueFd fd = loopbackSocket(SOCK_STREAM);
-    EXPECT_EQ(::listen(fd.get(), backlog), 0);
-    return fd;
-}
-
-// A loopback UDP port nobody holds at the moment.
-int freeUdpPort() {
-    return portOf(loopbackSocket(SOCK_DGRAM).get());
-}
-
-UniqueFd acceptFrom(int listening) {
-    pollfd p{listening, POLLIN, 0};
-    EXPECT_EQ(::poll(&p, 1, 5000), 1);
-    return UniqueFd(::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC));
-}
-
-void sendAll(int fd, const std::string& bytes) {
-    ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(bytes.size()));
-}
 
 std::string receive(int fd, std::size_t count) {
     std::string bytes;
@@ -76,16 +41,7 @@ std::string receive(int fd, std::size_t count) {
 
 struct Abandoned {};
 
-struct NetworkPortTest : testing_support::ConsoleFixture {
-    void useCom1(const std::string& value) {
-        map.com1 = value;
-        channels = std::make_unique<devices::Channels>(con, map);
-        // The keys are the test's: a wait only turns.
-        channels->setReadWaitHook([] {});
-    }
-
-    std::unique_ptr<devices::Channels> channels;
-};
+using NetworkPortTest = device_tests::Com1Test;
 
 TEST_F(NetworkPortTest, ReadsSentencesSplitAcrossSegmentsAsASerialLineGivesThem) {
     const UniqueFd server = listener();
@@ -172,13 +128,10 @@ TEST_F(NetworkPortTest, AMalformedValueIsAFailureOfTheOpen) {
 // A listener that never accepts, its queue full: a further connect hangs.
 struct StalledListener {
     StalledListener() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(portOf(server.get())));
+        const sockaddr_in address = device_tests::ipv4Address("127.0.0.1", portOf(server.get()));
         for (auto& filler : fillers) {
             filler = UniqueFd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-            ::connect(filler.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+            ::connect(filler.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
         }
     }
     std::string value() const { return "tcp://127.0.0.1:" + std::to_string(portOf(server.get())); }
@@ -209,18 +162,11 @@ TEST_F(NetworkPortTest, WithoutAWaitHookEscGivesUpAConnectThatHangs) {
 }
 
 TEST_F(NetworkPortTest, DatagramsOfSeveralSentencesReadAsASerialLine) {
-    const int port = freeUdpPort();
+    const int port = freePort(SOCK_DGRAM);
     useCom1("udp://127.0.0.1:" + std::to_string(port));
     channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(static_cast<std::uint16_t>(port));
     const std::string datagram = "$GPGLL,4916.45,N*1C\r\n$GPZDA,1200*00\r\n";
-    ASSERT_EQ(::sendto(sender.get(), datagram.data(), datagram.size(), 0,
-                       reinterpret_cast<sockaddr*>(&to), sizeof to),
-              static_cast<ssize_t>(datagram.size()));
+    ASSERT_EQ(sendDatagram("127.0.0.1", port, datagram), static_cast<ssize_t>(datagram.size()));
     EXPECT_EQ(channels->readField(1), "$GPGLL");
     EXPECT_EQ(channels->readField(1), "4916.45");
     EXPECT_EQ(channels->readField(1), "N*1C");
@@ -229,26 +175,18 @@ TEST_F(NetworkPortTest, DatagramsOfSeveralSentencesReadAsASerialLine) {
 }
 
 TEST_F(NetworkPortTest, APortOnEveryAddressTakesBroadcastDatagrams) {
-    const int port = freeUdpPort();
+    const int port = freePort(SOCK_DGRAM);
     useCom1("udp://:" + std::to_string(port));
     channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    const int on = 1;
-    ::setsockopt(sender.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = inet_addr("127.255.255.255");
-    to.sin_port = htons(static_cast<std::uint16_t>(port));
     const std::string datagram = "$GPGLL,4916.45,N*1C\r\n";
-    if (::sendto(sender.get(), datagram.data(), datagram.size(), 0,
-                 reinterpret_cast<sockaddr*>(&to), sizeof to) < 0)
+    if (sendDatagram("127.255.255.255", port, datagram) < 0)
         GTEST_SKIP() << "this host sends no broadcast on loopback";
     EXPECT_EQ(channels->readField(1), "$GPGLL");
     channels->closeChannel(1);
 }
 
 TEST_F(NetworkPortTest, AListenOnlyPortRefusesAnUpload) {
-    useCom1("udp://127.0.0.1:" + std::to_string(freeUdpPort()));
+    useCom1("udp://127.0.0.1:" + std::to_string(freePort(SOCK_DGRAM)));
     channels->openChannel(1, UploadCom1, Direction::Output);
     EXPECT_EQ(failureOf([&] { channels->writeLine(1, "$PMGNCMD,END*3D"); }),
               "write COM1: this port only receives");
@@ -257,7 +195,7 @@ TEST_F(NetworkPortTest, AListenOnlyPortRefusesAnUpload) {
 
 TEST_F(NetworkPortTest, AnUploadGoesAsADatagramWhereTheValueSays) {
     const UniqueFd peer = loopbackSocket(SOCK_DGRAM);
-    useCom1("udp://127.0.0.1:" + std::to_string(freeUdpPort()) +
+    useCom1("udp://127.0.0.1:" + std::to_string(freePort(SOCK_DGRAM)) +
             "@127.0.0.1:" + std::to_string(portOf(peer.get())));
     channels->openChannel(1, UploadCom1, Direction::Output);
     channels->writeLine(1, "$PMGNCMD,END*3D");

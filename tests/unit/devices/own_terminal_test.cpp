@@ -18,9 +18,9 @@
 namespace {
 
 using device_tests::failureOf;
+using device_tests::MonitorCom1;
 using devices::Direction;
 
-constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
 constexpr const char* Refused = "open COM1: this is TERNO's own terminal";
 
 // The child's standard streams are on /dev/null but for the one that is

@@ -10,9 +10,9 @@
 
 namespace {
 
-using device_tests::contents;
 using device_tests::failureOf;
 using devices::Direction;
+using testing_support::contents;
 
 using PrinterPortTest = device_tests::ChannelsTest;
 

@@ -1,42 +1,28 @@
 // TERNO_RECORD: what the receiver ports read is appended to a file,
 // whatever carries it.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "device_test_support.h"
 #include "devices/unique_fd.h"
+#include "loopback.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
 
-using device_tests::contents;
+using device_tests::MonitorCom1;
+using device_tests::UploadCom1;
 using devices::Direction;
+using testing_support::contents;
 
-constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
-constexpr const char* UploadCom1 = "COM1:4800,N,8,1,CS250,DS250,TB2100";
-
-struct RecordingTest : testing_support::ConsoleFixture {
+struct RecordingTest : device_tests::Com1Test {
     RecordingTest() { map.record = (dir.path() / "session.nmea").string(); }
 
-    void useCom1(const std::string& value) {
-        map.com1 = value;
-        channels = std::make_unique<devices::Channels>(con, map);
-        // The keys are the test's: a wait only turns.
-        channels->setReadWaitHook([] {});
-    }
-
     std::string recorded() const { return contents(map.record); }
-
-    std::unique_ptr<devices::Channels> channels;
 };
 
 TEST_F(RecordingTest, ASerialPortAppendsWhatItReads) {
@@ -53,22 +39,14 @@ TEST_F(RecordingTest, ASerialPortAppendsWhatItReads) {
 }
 
 TEST_F(RecordingTest, ANetworkPortRecordsWhatItReadsToo) {
-    devices::UniqueFd server(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(server.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(server.get(), 1), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(server.get(), reinterpret_cast<sockaddr*>(&address), &length);
-    useCom1("tcp://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    const devices::UniqueFd server = device_tests::listener(1);
+    ASSERT_FALSE(HasFailure());
+    useCom1("tcp://127.0.0.1:" + std::to_string(device_tests::portOf(server.get())));
     channels->openChannel(1, MonitorCom1, Direction::Input);
-    pollfd p{server.get(), POLLIN, 0};
-    ASSERT_EQ(::poll(&p, 1, 5000), 1);
-    const devices::UniqueFd peer(::accept4(server.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    const devices::UniqueFd peer = device_tests::acceptFrom(server.get());
+    ASSERT_FALSE(HasFailure());
     const std::string sentence = "$GPZDA,120000.00,25,12,2026,00,00*00\r\n";
-    ASSERT_EQ(::send(peer.get(), sentence.data(), sentence.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(sentence.size()));
+    ASSERT_NO_FATAL_FAILURE(device_tests::sendAll(peer.get(), sentence));
     EXPECT_EQ(channels->readField(1), "$GPZDA");
     channels->closeChannel(1);
     EXPECT_EQ(recorded(), sentence);

@@ -16,9 +16,9 @@
 
 namespace {
 
-using device_tests::contents;
 using device_tests::failureOf;
 using devices::Direction;
+using testing_support::contents;
 
 struct ReplaceFileTest : device_tests::ChannelsTest {
     std::vector<std::string> names(const std::filesystem::path& where) const {

@@ -19,9 +19,9 @@
 
 namespace {
 
-using device_tests::contents;
 using device_tests::failureOf;
 using devices::Direction;
+using testing_support::contents;
 
 struct stat statOf(const std::filesystem::path& path) {
     struct stat st {};

@@ -19,11 +19,10 @@ namespace {
 
 using console::EventSource;
 using device_tests::failureOf;
+using device_tests::MonitorCom1;
+using device_tests::MonitorCom2;
+using device_tests::UploadCom1;
 using devices::Direction;
-
-constexpr const char* MonitorCom1 = "COM1:4800,N,8,1,CS250,DS250,RB17000";
-constexpr const char* MonitorCom2 = "COM2:4800,N,8,1,CS250,DS250,RB17000";
-constexpr const char* UploadCom1 = "COM1:4800,N,8,1,CS250,DS250,TB2100";
 
 struct SerialPortTest : testing_support::ConsoleFixture {
     SerialPortTest() {
@@ -83,15 +82,14 @@ TEST_F(SerialPortTest, InputFromBeforeTheOpenIsGone) {
 }
 
 struct EventCase {
-    const char* openString;
+    std::string_view openString;
     EventSource marked;
     EventSource other;
 };
 
 // Test names and failure messages say the port, not the bytes.
 void PrintTo(const EventCase& c, std::ostream* out) {
-    const std::string_view openString = c.openString;
-    *out << openString.substr(0, openString.find(':'));
+    *out << c.openString.substr(0, c.openString.find(':'));
 }
 
 class SerialPortEvents : public SerialPortTest, public ::testing::WithParamInterface<EventCase> {
