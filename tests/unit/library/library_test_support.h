@@ -6,12 +6,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "library/waypoint_table.h"
 #include "support/small_disk.h"
+#include "support/temp_dir.h"
 
 namespace library_tests {
 
@@ -33,12 +32,7 @@ inline std::string createdLibrary(int records = library::WaypointTable::Size) {
     return text;
 }
 
-inline std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::contents;
 
 inline ino_t inodeOf(const std::filesystem::path& path) {
     struct stat st {};
