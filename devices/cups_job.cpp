@@ -119,11 +119,13 @@ void checkCupsQueue(const CupsQueue& queue, const std::string& operation) {
 void sendCupsJob(const CupsQueue& queue, const std::string& title, std::string_view bytes,
                  const std::string& operation) {
     const CupsLibrary& cups = cupsLibrary(operation);
-    const auto [http, dest] = openQueue(cups, queue, operation);
-    const Info info(cups.copyDestInfo(http.get(), dest.get()), FreeInfo{&cups});
+    const Queue opened = openQueue(cups, queue, operation);
+    http_t* const http = opened.http.get();
+    cups_dest_t* const dest = opened.dest.get();
+    const Info info(cups.copyDestInfo(http, dest), FreeInfo{&cups});
     if (!info) fail(cups, operation);
     int job = 0;
-    if (cups.createDestJob(http.get(), dest.get(), info.get(), &job, title.c_str(), 0, nullptr) !=
+    if (cups.createDestJob(http, dest, info.get(), &job, title.c_str(), 0, nullptr) !=
         IPP_STATUS_OK)
         fail(cups, operation);
     // A job that cannot be finished is cancelled, with the reason it failed;
@@ -131,17 +133,16 @@ void sendCupsJob(const CupsQueue& queue, const std::string& title, std::string_v
     // the cancel.
     const auto abandoned = [&](bool documentOpen) {
         console::Failure failure(operation, lastReason(cups));
-        if (documentOpen) cups.finishDestDocument(http.get(), dest.get(), info.get());
-        cups.cancelDestJob(http.get(), dest.get(), job);
+        if (documentOpen) cups.finishDestDocument(http, dest, info.get());
+        cups.cancelDestJob(http, dest, job);
         return failure;
     };
-    if (cups.startDestDocument(http.get(), dest.get(), info.get(), job, title.c_str(),
-                               CUPS_FORMAT_RAW, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
+    if (cups.startDestDocument(http, dest, info.get(), job, title.c_str(), CUPS_FORMAT_RAW, 0,
+                               nullptr, 1) != HTTP_STATUS_CONTINUE)
         throw abandoned(false);
-    if (cups.writeRequestData(http.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+    if (cups.writeRequestData(http, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
         throw abandoned(true);
-    if (cups.finishDestDocument(http.get(), dest.get(), info.get()) != IPP_STATUS_OK)
-        throw abandoned(false);
+    if (cups.finishDestDocument(http, dest, info.get()) != IPP_STATUS_OK) throw abandoned(false);
 }
 
 }  // namespace devices
