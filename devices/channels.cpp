@@ -54,13 +54,16 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
         const std::string& value = map_.pathOf(serial->port);
         const std::string operation = "open " + serial->port;
         const auto address = parseReceiverAddress(value, operation);
-        // Only what a port reads for the monitor is recorded.
-        Recording recording =
-            Recording::open(direction == Direction::Input ? map_.record : "", operation);
+        // Only what a port reads for the monitor is recorded, and only until
+        // the recording first fails.
+        const bool records = direction == Direction::Input && !recordingFailure_;
+        Recording recording = Recording::open(records ? map_.record : "", operation);
+        recording.failed = [this](const console::Failure& failure) { recordingFailure_ = failure; };
         if (address) {
             try {
                 bound = std::make_unique<NetworkPort>(con_, *serial, *address, direction,
-                                                      readWaitHook_, std::move(recording));
+                                                      readWaitHook_, std::move(recording),
+                                                      lastConnect_[serial->port == "COM2"]);
             } catch (const console::Failure& failure) {
                 // The screens name the receiver by the value that leads to it.
                 throw failure.about(value);
@@ -85,6 +88,15 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
                                            direction);
     }
     con_.pollEvents();
+}
+
+void Channels::reopenChannel(int channel, std::string_view target, Direction direction) {
+    if (auto& bound = slot(channel); bound && bound->restart()) {
+        con_.pollEvents();
+        return;
+    }
+    closeChannel(channel);
+    openChannel(channel, target, direction);
 }
 
 void Channels::closeChannel(int channel) {
@@ -113,6 +125,14 @@ void Channels::abandonChannel(int channel) {
 bool Channels::isOpen(int channel) const {
     if (channel < 1 || channel > Count) return false;
     return targets_[channel - 1] != nullptr;
+}
+
+bool Channels::receiving(int channel) const {
+    return isOpen(channel) && !targets_[channel - 1]->disconnected();
+}
+
+void Channels::checkLink(int channel) {
+    if (auto& bound = slot(channel)) bound->checkLink();
 }
 
 Target& Channels::open(int channel, Direction direction, const char* operation) {

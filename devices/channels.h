@@ -3,9 +3,11 @@
 // console::Failure; the caller's armed recovery decides what follows.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,10 @@ class Channels {
     // leads to a CUPS queue names its job `printoutTitle`.
     void openChannel(int channel, std::string_view target, Direction direction,
                      std::string_view printoutTitle = "TERNO printout");
+    // Closes the channel and opens it again on `target`, as the monitor does
+    // to start its port over: what the port held unread is gone. A network
+    // receiver already open there keeps its connection while it has one.
+    void reopenChannel(int channel, std::string_view target, Direction direction);
     // Nothing happens on a channel that is not open.
     void closeChannel(int channel);
     void closeAllChannels();
@@ -44,6 +50,13 @@ class Channels {
     // replaced stays as it was. For the unwinding after a failure.
     void abandonChannel(int channel);
     bool isOpen(int channel) const;
+    // Whether the channel is open on a receiver whose link still holds: a
+    // port that went away (unplugged, closed by its peer) has not.
+    bool receiving(int channel) const;
+    // Looks at the receiver's link on the channel, if one is open there:
+    // one that has gone is disconnected, and its next read fails. Cheap
+    // enough for every turn of a wait.
+    void checkLink(int channel);
 
     // The next comma field, by the rules of the channel's target.
     std::string readField(int channel);
@@ -75,6 +88,10 @@ class Channels {
     // port: for the program's end, while there is still someone to tell.
     std::vector<std::string> keepUnsentPrintouts();
 
+    // Why TERNO_RECORD stopped, once it could not be written: from then on
+    // no port records.
+    const std::optional<console::Failure>& recordingFailure() const { return recordingFailure_; }
+
     const DeviceMap& deviceMap() const { return map_; }
     // Characters the receiver ports, serial or network, have handed to
     // readers so far.
@@ -98,6 +115,10 @@ class Channels {
     std::function<void()> readWaitHook_;
     std::unique_ptr<Target> targets_[Count];
     bool scratchFileMade_ = false;
+    std::optional<console::Failure> recordingFailure_;
+    // When each COM port last connected to a network receiver: however
+    // often it is asked, a port connects at most four times a second.
+    std::chrono::steady_clock::time_point lastConnect_[2]{};
 };
 
 }  // namespace devices

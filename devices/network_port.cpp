@@ -1,6 +1,7 @@
 #include "devices/network_port.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -17,9 +18,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A host that never answers is given up on, as a serial port's DSR is.
-constexpr int ConnectTimeoutMs = 10000;
 constexpr auto WaitSlice = milliseconds(20);
+// However often a port is asked to connect, it connects at most this often.
+constexpr auto ConnectInterval = milliseconds(250);
+// A receiver sends every second; a stream that has said nothing for this
+// long has lost its peer, whether or not the peer said goodbye.
+constexpr auto SilentPeer = std::chrono::seconds(15);
+// Keep-alive probes find a peer that vanished from an idle connection.
+constexpr int KeepAliveIdleS = 10;
+constexpr int KeepAliveIntervalS = 5;
+constexpr int KeepAliveProbes = 3;
 
 constexpr std::string_view GpsdWatch = "?WATCH={\"enable\":true,\"nmea\":true}\n";
 
@@ -37,29 +45,60 @@ std::function<bool(unsigned char)> sentencesOnly() {
 
 NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
                          const ReceiverAddress& address, Direction direction,
-                         const std::function<void()>& readWaitHook, Recording recording)
+                         const std::function<void()>& readWaitHook, Recording recording,
+                         Clock::time_point& lastConnect)
     : Target(settings.port, direction),
       con_(con),
       address_(address),
       readWaitHook_(readWaitHook),
       intake_(con, settings.port, settings.receiveBufferSize, readWaitHook) {
     if (address_.kind == NetworkKind::Gpsd) intake_.setFilter(sentencesOnly());
-    open(std::move(recording));
+    open(std::move(recording), lastConnect);
 }
 
-void NetworkPort::open(Recording recording) {
-    if (address_.kind == NetworkKind::Udp)
+void NetworkPort::open(Recording recording, Clock::time_point& lastConnect) {
+    const std::string operation = "open " + name();
+    while (Clock::now() < lastConnect + ConnectInterval)
+        networkWaitTurn(
+            con_, readWaitHook_, operation,
+            std::chrono::duration_cast<milliseconds>(lastConnect + ConnectInterval - Clock::now()) +
+                milliseconds(1));
+    lastConnect = Clock::now();
+    const bool datagrams = address_.kind == NetworkKind::Udp;
+    if (datagrams)
         bindDatagrams();
     else
         connectStream();
-    if (address_.kind == NetworkKind::Gpsd) writeStream(GpsdWatch, "open " + name());
-    intake_.start(fd_.get(), direction() == Direction::Input, std::move(recording));
+    if (address_.kind == NetworkKind::Gpsd) writeStream(GpsdWatch, operation);
+    intake_.start(fd_.get(), direction() == Direction::Input,
+                  datagrams ? Intake::Datagrams : Intake::Stream, std::move(recording));
+}
+
+bool NetworkPort::silentTooLong() const {
+    return address_.kind != NetworkKind::Udp && Clock::now() - intake_.lastInput() >= SilentPeer;
+}
+
+bool NetworkPort::restart() {
+    if (intake_.disconnected() || silentTooLong()) return false;
+    intake_.discardInput();
+    return true;
+}
+
+void NetworkPort::checkLink() {
+    if (!intake_.disconnected() && silentTooLong())
+        intake_.disconnect("no data for " + std::to_string(SilentPeer.count()) + " seconds");
 }
 
 void NetworkPort::connectStream() {
     const std::string operation = "open " + name();
     const auto addresses = resolve(con_, address_.endpoint, SOCK_STREAM, operation, readWaitHook_);
     takeFirst(addresses, SOCK_STREAM, ECONNREFUSED, operation, [&](const SocketAddress& address) {
+        const int on = 1;
+        ::setsockopt(fd_.get(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+        ::setsockopt(fd_.get(), IPPROTO_TCP, TCP_KEEPIDLE, &KeepAliveIdleS, sizeof KeepAliveIdleS);
+        ::setsockopt(fd_.get(), IPPROTO_TCP, TCP_KEEPINTVL, &KeepAliveIntervalS,
+                     sizeof KeepAliveIntervalS);
+        ::setsockopt(fd_.get(), IPPROTO_TCP, TCP_KEEPCNT, &KeepAliveProbes, sizeof KeepAliveProbes);
         if (::connect(fd_.get(), address.get(), address.length) == 0) return 0;
         if (errno != EINPROGRESS) return errno;
         awaitConnect(operation);
@@ -98,14 +137,14 @@ void NetworkPort::takeFirst(const std::vector<SocketAddress>& addresses, int typ
 }
 
 void NetworkPort::awaitConnect(const std::string& operation) {
-    const auto deadline = Clock::now() + milliseconds(ConnectTimeoutMs);
+    const auto deadline = Clock::now() + NetworkAnswerLimit;
     for (;;) {
         pollfd p{fd_.get(), POLLOUT, 0};
         if (::poll(&p, 1, 0) > 0) return;
         if (Clock::now() >= deadline)
             throw console::Failure(
                 operation,
-                "no answer within " + std::to_string(ConnectTimeoutMs / 1000) + " seconds");
+                "no answer within " + std::to_string(NetworkAnswerLimit.count()) + " seconds");
         networkWaitTurn(con_, readWaitHook_, operation, WaitSlice);
     }
 }

@@ -1,8 +1,14 @@
 // A receiver on the network behind a COM port: a TCP stream, UDP datagrams
 // or gpsd's NMEA stream, read through the same receive ring as a serial
 // port. Connecting and name lookup keep keys live.
+//
+// A connection lives until it fails: the monitor's reopen only drops the
+// unread input and keeps it, and gpsd's watch with it. One that ends,
+// resets or stays silent for 15 s is a receiver unplugged, and the next
+// open connects again, never sooner than a quarter second after the last.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,17 +29,25 @@ class NetworkPort : public Target {
     // `readWaitHook` runs at every turn while a read, a lookup or a connect
     // waits; it may throw to abandon it. What the port takes in goes to
     // `recording` too.
+    // `lastConnect` is when the port last connected, kept by its owner
+    // across ports: the open waits until a quarter second has passed since.
     NetworkPort(console::Console& con, const SerialSettings& settings,
                 const ReceiverAddress& address, Direction direction,
-                const std::function<void()>& readWaitHook, Recording recording = {});
+                const std::function<void()>& readWaitHook, Recording recording,
+                std::chrono::steady_clock::time_point& lastConnect);
 
     std::string readField() override;
     void write(std::string_view bytes) override;
     std::string_view lineEnd() const override { return "\r"; }
     void close() override;
+    bool restart() override;
+    void checkLink() override;
+    bool disconnected() const override { return intake_.disconnected(); }
 
   private:
-    void open(Recording recording);
+    void open(Recording recording, std::chrono::steady_clock::time_point& lastConnect);
+    // Whether a stream has had nothing from its peer for too long.
+    bool silentTooLong() const;
     void connectStream();
     void bindDatagrams();
     // A socket of `type` for each address in turn, until `take` returns 0

@@ -32,6 +32,9 @@ constexpr auto LineSlice = milliseconds(10);
 constexpr auto CloseMargin = milliseconds(500);
 constexpr auto ClosePause = milliseconds(50);
 constexpr auto DrainPoll = milliseconds(10);
+// How often a waiting monitor looks whether the port's name still leads
+// to the device it opened.
+constexpr auto LinkLook = std::chrono::seconds(1);
 
 const char* lineName(int line) {
     switch (line) {
@@ -135,6 +138,13 @@ void SerialPort::open(const std::string& path, Recording recording) {
     // What arrived before the open, or was unread at the last close, is gone.
     ::tcflush(fd_, TCIFLUSH);
     lineErrors_ = lineErrorCount(fd_);
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0) {
+        device_ = st.st_rdev;
+        node_ = st.st_ino;
+    }
+    path_ = path;
+    lastLook_ = Clock::now();
 
     if (modemLines_) {
         int lines = 0;
@@ -145,7 +155,7 @@ void SerialPort::open(const std::string& path, Recording recording) {
 
     // Characters of a port that is read count as waiting until they are;
     // a port opened to write never reads what its receiver says.
-    intake_.start(fd_, direction() == Direction::Input, std::move(recording));
+    intake_.start(fd_, direction() == Direction::Input, Intake::Line, std::move(recording));
 }
 
 void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operation) {
@@ -169,6 +179,14 @@ void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operati
                                                   std::to_string(timeoutMs) + " ms");
         con_.waitForInput(std::min(left, milliseconds(LineSlice)));
     }
+}
+
+void SerialPort::checkLink() {
+    if (intake_.disconnected() || Clock::now() - lastLook_ < LinkLook) return;
+    lastLook_ = Clock::now();
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0 || st.st_rdev != device_ || st.st_ino != node_)
+        intake_.disconnect();
 }
 
 void SerialPort::checkReceiveErrors() {

@@ -2,6 +2,9 @@
 // into a receive ring at every poll point and while a read waits.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -27,6 +30,11 @@ class SerialPort : public Target {
     std::string_view lineEnd() const override { return "\r"; }
     // Lets what was written go out on the line before the port is released.
     void close() override;
+    // A device that has gone from its name, or been replaced under it (a
+    // receiver unplugged and plugged in again, a simulator started anew),
+    // is disconnected; the name is looked at once a second at most.
+    void checkLink() override;
+    bool disconnected() const override { return intake_.disconnected(); }
 
   private:
     void open(const std::string& path, Recording recording);
@@ -42,6 +50,11 @@ class SerialPort : public Target {
     bool modemLines_;
     int fd_ = -1;
     bool exclusive_ = false;
+    std::string path_;
+    // The device the port was opened on, as its name then led to it.
+    dev_t device_ = 0;
+    ino_t node_ = 0;
+    std::chrono::steady_clock::time_point lastLook_{};
     ReceiveIntake intake_;
     std::optional<long> lineErrors_;
     bool written_ = false;

@@ -84,6 +84,7 @@ std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoi
         lookup->addresses = std::move(found);
         lookup->done = true;
     }).detach();
+    const auto deadline = std::chrono::steady_clock::now() + NetworkAnswerLimit;
     for (;;) {
         {
             const std::lock_guard lock(lookup->mutex);
@@ -93,6 +94,10 @@ std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoi
                 return std::move(lookup->addresses);
             }
         }
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw console::Failure(operation, "no answer from the name server within " +
+                                                  std::to_string(NetworkAnswerLimit.count()) +
+                                                  " seconds");
         networkWaitTurn(con, waitHook, operation, LookupSlice);
     }
 }

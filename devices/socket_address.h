@@ -22,6 +22,10 @@ struct SocketAddress {
     const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&storage); }
 };
 
+// A host or a name server that never answers is given up on after this
+// long, as a serial port's DSR is.
+constexpr std::chrono::seconds NetworkAnswerLimit{10};
+
 // One turn of a wait for the network: `waitHook` runs, or without one Esc
 // abandons the wait with a console::Failure (`operation`); then the screen
 // is shown and keys flow for up to `slice`.
@@ -35,7 +39,8 @@ int lookUpNow(const Endpoint& endpoint, int type, std::vector<SocketAddress>& fo
 
 // Every address `endpoint` stands for, for sockets of `type`; an empty host
 // is every local address (for a listener). While a name is looked up,
-// every turn is a networkWaitTurn.
+// every turn is a networkWaitTurn, for NetworkAnswerLimit at most,
+// whatever the resolver's own time-outs.
 // Throws console::Failure (`operation`, the resolver's reason).
 std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoint, int type,
                                    const std::string& operation,

@@ -28,6 +28,16 @@ class Target {
     virtual std::string_view lineEnd() const = 0;
     virtual void close() = 0;
 
+    // A receiver's link. Starts the port over as a reopen would, dropping
+    // its unread input, without letting go of the link; false when the
+    // target cannot, and a close and a fresh open must do it.
+    virtual bool restart() { return false; }
+    // Looks at the link between reads and, when it has gone (the device
+    // was taken away or replaced, the peer fell silent), disconnects it.
+    virtual void checkLink() {}
+    // Whether a receiver's link has gone: every read then fails.
+    virtual bool disconnected() const { return false; }
+
   private:
     std::string name_;
     Direction direction_;

@@ -101,9 +101,19 @@ class Monitor {
     void reopenPort(bool afterFailure);
     void disableDataEvents();
     bool escPressed() { return con_.readKey() == console::keys::Esc; }
+    // One turn of a wait: the port's link looked at, the notice brought up
+    // to date.
+    void watchPort() {
+        channels_.checkLink(1);
+        updateNotice();
+    }
     void updateNotice() {
+        if (const auto& stopped = channels_.recordingFailure())
+            notice_.setRemark("Recording to " + stopped->subject() +
+                              " stopped: " + stopped->reason());
         notice_.update(con_, SilenceNotice::Clock::now(), devices::Channels::charactersTaken());
     }
+    bool portChosen() const { return session_.monitorOnCom1 || session_.monitorOnCom2; }
     // A candidate header that names a sentence shows the receiver is heard.
     void noteHeader(const std::string& header) {
         if (!SilenceNotice::namesSentence(header)) return;
@@ -138,7 +148,7 @@ Place Monitor::run(Place at) {
     // dispatched by the key read itself. Either abandons the read.
     channels_.setReadWaitHook([this] {
         if (escPressed()) throw Continue{Place::MonitorExit};
-        updateNotice();
+        watchPort();
     });
     // The data handlers know this visit; none outlives it.
     struct RestoreHooks {
@@ -204,8 +214,9 @@ void Monitor::disableDataEvents() {
 // passes of the visit, until the exit disarms it. Captures no Monitor: it may
 // outlive this visit while armed.
 void Monitor::armRecovery() {
-    con_.failures().armRecovery([&requested = session_.reopenRequested](const console::Failure&) {
-        requested = true;
+    con_.failures().armRecovery([&session = session_](const console::Failure& failure) {
+        session.reopenRequested = true;
+        session.portFailure = failure.reason();
         return Place::MonitorRedraw;
     });
 }
@@ -222,6 +233,10 @@ Place Monitor::redraw(bool switchMode) {
     if (gpsMode()) emptyLogValues(session_.log, session_.values);
     drawMonitorScreen(con_, session_.monitorMode, startDataLog);
     notice_.screenCleared();
+    // A port that has gone is said at once, and at every redraw while it
+    // is away: the reopens that follow may never reach a wait.
+    if (portChosen() && !channels_.receiving(1)) notice_.linkLost(session_.portFailure);
+    updateNotice();
     state_ = MonitorState{};
     session_.values.destinationId.clear();
     return Place::MonitorAreaBlanking;
@@ -238,8 +253,9 @@ void Monitor::reopenPort(bool afterFailure) {
     lastReopen_ = std::chrono::steady_clock::now();
     pendingHeader_.reset();
     deferredHeaderReads_ = 0;
-    channels_.closeChannel(1);
-    channels_.openChannel(1, monitorOpenString(session_), devices::Direction::Input);
+    const bool receiving = channels_.receiving(1);
+    channels_.reopenChannel(1, monitorOpenString(session_), devices::Direction::Input);
+    if (!receiving) notice_.linkOpened(SilenceNotice::Clock::now());
     state_.headerReads = 0;
     session_.reopenRequested = false;
 }
@@ -254,7 +270,7 @@ Place Monitor::loopHead() {
     }
     // Entered without a port (F10 on the port screen): the screen has been
     // drawn, and that is all.
-    if (!session_.monitorOnCom1 && !session_.monitorOnCom2) return Place::MonitorExit;
+    if (!portChosen()) return Place::MonitorExit;
     if (state_.headerReads > 300 || session_.reopenRequested) reopenPort(session_.reopenRequested);
     return Place::MonitorWait;
 }
@@ -277,7 +293,7 @@ Place Monitor::wait() {
         if (dataArrived_) return Place::MonitorReader;
         armRecovery();
         events.enableEvent(source);
-        updateNotice();
+        watchPort();
         if (dataArrived_) return Place::MonitorReader;
     }
 }

@@ -36,6 +36,9 @@ struct MonitorSession {
     // Set by the error recovery; the loop head then reopens the port. The
     // redraw keeps it.
     bool reopenRequested = false;
+    // Why the port last failed, as the error recovery heard it: said on the
+    // screen while the port has gone.
+    std::string portFailure;
     MonitorState state;
     SentenceValues values;
     LogValues log;

@@ -1,10 +1,13 @@
-// The monitor's word on a quiet receiver: when no sentence has come for a
-// while, the spare row under the steering bar names the port and its
-// device, says whether anything arrives at all, and for how long.
+// The monitor's word on its receiver, on the spare row under the steering
+// bar: a port that has gone (unplugged, refused, closed by its peer) with
+// the reason and that TERNO is trying again; when no sentence has come for
+// a while, whether anything arrives at all, and for how long; otherwise a
+// standing remark, if there is one (a recording that stopped).
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -20,6 +23,14 @@ class SilenceNotice {
 
     // A sentence has begun: the receiver is heard and the notice goes.
     void sentenceRead(Clock::time_point now);
+    // The port has gone for `reason` ("device disconnected", "Connection
+    // refused"): said until the port shows life again.
+    void linkLost(const std::string& reason);
+    // The port opened again: unless it fails within a second, or the first
+    // character comes sooner, the link is taken to be back.
+    void linkOpened(Clock::time_point now);
+    // Said when there is nothing more pressing to say; empty for nothing.
+    void setRemark(std::string remark) { remark_ = std::move(remark); }
     // Brings the row up to date; `charactersTaken` counts every character
     // read from the port so far.
     void update(console::Console& con, Clock::time_point now, std::uint64_t charactersTaken);
@@ -32,6 +43,9 @@ class SilenceNotice {
 
   private:
     std::string text(Clock::time_point now) const;
+    // `lead`, the port, its device in brackets, then `tail`, the device
+    // cut to fit the row.
+    std::string aboutPort(const std::string& lead, const std::string& tail) const;
 
     std::string port_;
     std::string device_;
@@ -40,6 +54,9 @@ class SilenceNotice {
     std::uint64_t characters_ = 0;
     bool charactersSinceSentence_ = false;
     bool counted_ = false;
+    std::string lost_;
+    std::optional<Clock::time_point> openedAgain_;
+    std::string remark_;
     std::string shown_;
 };
 

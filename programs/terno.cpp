@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         [&unsent](console::TerminalDisplay& terminal) {
             shell::Program program(terminal, terminal, devices::DeviceMap::fromEnvironment());
             // However the run ends, a printout CUPS never got is saved to a
-            // file before the program goes, and told once the terminal is back.
+            // file before the program goes, and told once the terminal is back,
+            // as is a recording that stopped.
             struct KeepUnsent {
                 devices::Channels& channels;
                 std::vector<std::string>& told;
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
                     } catch (...) {
                         // The channels save what is left as they go.
                     }
+                    if (const auto& stopped = channels.recordingFailure())
+                        told.push_back("recording to " + stopped->subject() +
+                                       " stopped: " + stopped->reason());
                 }
             } keep{program.channels, unsent};
             shell::runProgram(program);

@@ -1,6 +1,7 @@
 // TERNO_RECORD: what the receiver ports read is appended to a file,
 // whatever carries it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -75,26 +76,35 @@ TEST_F(RecordingTest, ARecordingThatCannotBeOpenedFailsTheOpen) {
     EXPECT_FALSE(channels->isOpen(1));
 }
 
-TEST_F(RecordingTest, ARecordingThatCannotBeWrittenIsReportedByTheNextRead) {
+TEST_F(RecordingTest, ARecordingThatCannotBeWrittenStopsAndTheReadsGoOn) {
     testing_support::PseudoTerminal com1;
     map.record = "/dev/full";
     useCom1(com1.slavePath());
     channels->openChannel(1, MonitorCom1, Direction::Input);
-    const std::string sentence = "$GPGLL,4916.45,N*1C\r\n";
-    ASSERT_EQ(::write(com1.master(), sentence.data(), sentence.size()),
-              static_cast<ssize_t>(sentence.size()));
-    for (int i = 0; i < 5; ++i) con.waitForInput(std::chrono::milliseconds(20));
-    try {
-        channels->readField(1);
-        ADD_FAILURE() << "read";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "record COM1");
-        EXPECT_EQ(failure.reason(), "No space left on device");
-        EXPECT_EQ(failure.subject(), "/dev/full");
-    }
-    // Reported once: the port reads on without the recording.
+    com1.send("$GPGLL,4916.45,N*1C\r\n");
     EXPECT_EQ(channels->readField(1), "$GPGLL");
+    ASSERT_TRUE(channels->recordingFailure());
+    EXPECT_EQ(channels->recordingFailure()->operation(), "record COM1");
+    EXPECT_EQ(channels->recordingFailure()->reason(), "No space left on device");
+    EXPECT_EQ(channels->recordingFailure()->subject(), "/dev/full");
+    com1.send("$GPZDA,1200\r\n");
+    EXPECT_EQ(channels->readField(1), "4916.45");
+    EXPECT_EQ(channels->readField(1), "N*1C");
+    EXPECT_EQ(channels->readField(1), "$GPZDA");
     channels->closeChannel(1);
+}
+
+TEST_F(RecordingTest, ARecordingThatIsAFifoIsRefusedAtOnce) {
+    testing_support::PseudoTerminal com1;
+    ASSERT_EQ(::mkfifo(map.record.c_str(), 0644), 0);
+    useCom1(com1.slavePath());
+    try {
+        channels->openChannel(1, MonitorCom1, Direction::Input);
+        ADD_FAILURE() << "opened";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.reason(), map.record + " is not a regular file");
+    }
+    EXPECT_FALSE(channels->isOpen(1));
 }
 
 }  // namespace

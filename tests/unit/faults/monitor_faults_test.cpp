@@ -1,6 +1,7 @@
-// The monitor when its receiver goes away in the middle of a sentence: it
-// neither spins nor traps the user, and it takes up a receiver that comes
-// back under the same name.
+// The monitor when its receiver goes away, whatever it was doing: it
+// neither spins nor traps the user, its values leave the screen, row 24
+// says the port has gone, and it takes up a receiver that comes back under
+// the same name.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -151,6 +152,79 @@ TEST_F(MonitorFaults, AReceiverThatComesBackIsOpenedOnceAndItsNextSentenceShown)
     run();
     EXPECT_FALSE(keys.timedOut());
     EXPECT_TRUE(inMainMenu());
+}
+
+// Where in the receiver's stream the unplugging comes, after a whole GLL
+// has been shown.
+struct Moment {
+    const char* name;
+    const char* tail;
+};
+
+struct Unplugged : MonitorFaults, ::testing::WithParamInterface<Moment> {
+    // The port's name and the reason its last open failed: the device, then
+    // its name, have gone.
+    bool goneNoticeShown() const {
+        const std::string row = textAt(24, 1, 80);
+        return row.find("COM1 (" + link.string() + "): ") != std::string::npos &&
+               row.find("; trying again") != std::string::npos;
+    }
+};
+
+TEST_P(Unplugged, ClearsTheValuesSaysSoAndReadsTheDeviceThatComesBack) {
+    std::optional<Receiver> second;
+    std::optional<OpenCounter> opens;
+    keys.press(keys::Enter).press(keys::Enter).until([this] { return waitingForData(); });
+    keys.then([this] { first->send(Gll + "\r\n" + GetParam().tail); });
+    keys.until([this] { return textAt(8, 53, 15) == Position && first->unread() == 0; });
+    keys.then([this] {
+        std::filesystem::remove(link);
+        first.reset();
+    });
+    keys.until([this] { return goneNoticeShown(); });
+    keys.then([this] { EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' ')); });
+    keys.idleFor(milliseconds(600));
+    keys.then([&] {
+        EXPECT_TRUE(goneNoticeShown()) << textAt(24, 1, 80);
+        second.emplace();
+        opens.emplace(second->slavePath());
+        pointCom1At(second->slavePath());
+    });
+    keys.until([&] { return opens->opens() == 1 && waitingForData(); });
+    keys.then([&] { second->send(Gll + "\r\n"); });
+    keys.until([this] { return textAt(8, 53, 15) == Position; });
+    keys.then([&] {
+        EXPECT_EQ(opens->opens(), 1);
+        EXPECT_EQ(textAt(24, 1, 80), std::string(80, ' '));
+    });
+    keys.press(keys::Esc).until([this] { return inMainMenu(); });
+    run();
+    EXPECT_FALSE(keys.timedOut()) << textAt(24, 1, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, Unplugged,
+                         ::testing::Values(Moment{"TheWait", ""}, Moment{"AField", "$GPGLL,49"},
+                                           Moment{"ALineEnd", "$GPGLL,4916.45,N,12311.12,W*71\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A device replaced under the port's name while the old one still answers
+// (a receiver plugged into another socket that takes the old name): the
+// name leads, and the monitor follows it.
+TEST_F(MonitorFaults, ADeviceReplacedUnderItsNameIsFollowed) {
+    Receiver second;
+    OpenCounter opens(second.slavePath());
+    keys.press(keys::Enter).press(keys::Enter).until([this] { return waitingForData(); });
+    keys.then([&] {
+        std::filesystem::remove(link);
+        pointCom1At(second.slavePath());
+    });
+    keys.until([&] { return opens.opens() == 1 && waitingForData(); });
+    keys.then([&] { second.send(Gll + "\r\n"); });
+    keys.until([this] { return textAt(8, 53, 15) == Position; });
+    keys.press(keys::Esc).until([this] { return inMainMenu(); });
+    run();
+    EXPECT_FALSE(keys.timedOut());
+    EXPECT_EQ(opens.opens(), 1);
 }
 
 }  // namespace
