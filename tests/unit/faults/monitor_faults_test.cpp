@@ -161,6 +161,10 @@ struct Moment {
     const char* tail;
 };
 
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
 struct Unplugged : MonitorFaults, ::testing::WithParamInterface<Moment> {
     // The port's name and the reason its last open failed: the device, then
     // its name, have gone.
