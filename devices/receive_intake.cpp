@@ -31,6 +31,7 @@ constexpr int PumpReads = 16;
 constexpr std::size_t DatagramLimit = 65507;
 
 std::uint64_t taken = 0;
+std::uint64_t dropped = 0;
 
 }  // namespace
 
@@ -95,6 +96,10 @@ std::uint64_t ReceiveIntake::charactersTaken() {
     return taken;
 }
 
+std::uint64_t ReceiveIntake::datagramsDropped() {
+    return dropped;
+}
+
 ssize_t ReceiveIntake::readSome(unsigned char* buffer, std::size_t size, bool& empty) {
     empty = false;
     for (;;) {
@@ -104,7 +109,7 @@ ssize_t ReceiveIntake::readSome(unsigned char* buffer, std::size_t size, bool& e
             // it the buffer took.
             n = ::recv(fd_, buffer, size, MSG_TRUNC);
             if (n >= 0 && static_cast<std::size_t>(n) > std::min(size, ring_.room())) {
-                ++datagramsDropped_;
+                ++dropped;
                 continue;
             }
             if (n == 0) continue;

@@ -64,8 +64,6 @@ class ReceiveIntake {
     void discardInput();
     // When bytes last came from the descriptor (the start, before any).
     Clock::time_point lastInput() const { return lastInput_; }
-    // Datagrams that found no room in the ring.
-    std::uint64_t datagramsDropped() const { return datagramsDropped_; }
 
     // The next comma field, waiting up to the silence limit for characters;
     // "read PORT" failures.
@@ -76,6 +74,8 @@ class ReceiveIntake {
     // Characters all receivers have handed to readers since the program
     // started; what a reopen drops never counts.
     static std::uint64_t charactersTaken();
+    // Datagrams all receivers dropped for want of room in their ring.
+    static std::uint64_t datagramsDropped();
 
   private:
     class Source;
@@ -112,7 +112,6 @@ class ReceiveIntake {
     bool disconnected_ = false;
     std::string reason_;
     Clock::time_point lastInput_{};
-    std::uint64_t datagramsDropped_ = 0;
 };
 
 }  // namespace devices

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "device_test_support.h"
+#include "devices/receive_intake.h"
 #include "devices/unique_fd.h"
 #include "loopback.h"
 
@@ -171,6 +172,46 @@ TEST_F(NetworkPortTest, DatagramsOfSeveralSentencesReadAsASerialLine) {
     EXPECT_EQ(channels->readField(1), "4916.45");
     EXPECT_EQ(channels->readField(1), "N*1C");
     EXPECT_EQ(channels->readField(1), "$GPZDA");
+    channels->closeChannel(1);
+}
+
+// Each datagram whole, however long, or not at all: an empty one is
+// nothing, and one the receive buffer has no room for is dropped and
+// counted, the reading going on.
+TEST_F(NetworkPortTest, DatagramsAreTakenWholeOrDroppedAndAnEmptyOneIsNothing) {
+    const int port = freePort(SOCK_DGRAM);
+    useCom1("udp://127.0.0.1:" + std::to_string(port));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const std::string text(9000, 'x');
+    const std::uint64_t droppedBefore = devices::ReceiveIntake::datagramsDropped();
+    for (const std::string& datagram :
+         {std::string(), std::string("$GPGLL,1*00\r\n"), "$GPTXT," + text + "\r\n$GPZDA,2*00\r\n",
+          "$GPTXT," + std::string(20000, 'y') + "\r\n", std::string("$GPRMC,3*00\r\n")})
+        ASSERT_EQ(sendDatagram("127.0.0.1", port, datagram), static_cast<ssize_t>(datagram.size()));
+    for (const std::string field :
+         {"$GPGLL", "1*00", "$GPTXT", text.c_str(), "$GPZDA", "2*00", "$GPRMC", "3*00"})
+        EXPECT_EQ(channels->readField(1), field);
+    EXPECT_EQ(devices::ReceiveIntake::datagramsDropped(), droppedBefore + 1);
+    channels->closeChannel(1);
+}
+
+// The monitor's reopen drops what was unread, as on a serial port, and
+// keeps the connection.
+TEST_F(NetworkPortTest, AReopenDropsTheUnreadInputAndKeepsTheConnection) {
+    const UniqueFd server = listener();
+    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    const UniqueFd peer = acceptFrom(server.get());
+    sendAll(peer.get(), "$GPGLL,old,");
+    EXPECT_EQ(channels->readField(1), "$GPGLL");
+    sendAll(peer.get(), std::string(30000, 'z'));
+    pollfd p{peer.get(), POLLOUT, 0};
+    ASSERT_EQ(::poll(&p, 1, 1000), 1);
+    channels->reopenChannel(1, MonitorCom1, Direction::Input);
+    sendAll(peer.get(), "$GPZDA,new\r\n");
+    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    pollfd again{server.get(), POLLIN, 0};
+    EXPECT_EQ(::poll(&again, 1, 0), 0) << "connected again";
     channels->closeChannel(1);
 }
 

@@ -231,4 +231,25 @@ TEST_F(MonitorFaults, ADeviceReplacedUnderItsNameIsFollowed) {
     EXPECT_EQ(opens.opens(), 1);
 }
 
+// A recording on a full disk stops and says so; the monitor reads on
+// without reopening its port.
+TEST_F(MonitorFaults, ARecordingThatFailsIsNamedAndTheMonitorGoesOn) {
+    map.record = "/dev/full";
+    OpenCounter opens(first->slavePath());
+    keys.press(keys::Enter).press(keys::Enter).until([this] { return waitingForData(); });
+    for (int i = 0; i < 3; ++i)
+        keys.then([this] { first->send(Gll + "\r\n"); }).idleFor(milliseconds(100));
+    keys.until([this] { return textAt(8, 53, 15) == Position; });
+    keys.then([&] {
+        EXPECT_NE(textAt(24, 1, 80).find("Recording to /dev/full stopped: No space left on device"),
+                  std::string::npos)
+            << textAt(24, 1, 80);
+        EXPECT_EQ(opens.opens(), 1);
+    });
+    keys.press(keys::Esc).until([this] { return inMainMenu(); });
+    run();
+    EXPECT_FALSE(keys.timedOut());
+    ASSERT_TRUE(program->channels.recordingFailure());
+}
+
 }  // namespace

@@ -81,6 +81,41 @@ TEST_F(Notice, TheTailOfTheLastSentenceIsNoStrayCharacter) {
     EXPECT_EQ(said().substr(0, 13), "No data from ");
 }
 
+// The silence counts from the sentence's header, not from the last of its
+// characters: the first notice says 5 s, and each count after it is whole.
+TEST_F(Notice, TheSilenceCountsFromTheLastSentencesHeader) {
+    SilenceNotice notice("COM1", "/dev/ttyS0");
+    at = SilenceNotice::Clock::now();
+    notice.sentenceRead(at);
+    const auto header = at;
+    pass(notice, milliseconds(300), 20);
+    while (said().empty()) pass(notice, milliseconds(0));
+    EXPECT_EQ(at - header, milliseconds(5000));
+    EXPECT_EQ(said(), "No data from COM1 (/dev/ttyS0) for 5 s");
+    pass(notice, milliseconds(1900));
+    EXPECT_EQ(said(), "No data from COM1 (/dev/ttyS0) for 7 s");
+}
+
+// A port that has gone is named with the reason until it shows life: a
+// reopen that holds for a second, or characters.
+TEST_F(Notice, APortThatHasGoneIsSaidUntilItIsBack) {
+    SilenceNotice notice("COM1", "tcp://127.0.0.1:10110");
+    at = SilenceNotice::Clock::now();
+    notice.linkLost("Connection refused");
+    pass(notice, milliseconds(200));
+    EXPECT_EQ(said(), "COM1 (tcp://127.0.0.1:10110): connection refused; trying again");
+    notice.linkOpened(at);
+    pass(notice, milliseconds(800));
+    EXPECT_EQ(said(), "COM1 (tcp://127.0.0.1:10110): connection refused; trying again");
+    pass(notice, milliseconds(300));
+    EXPECT_EQ(said(), "");
+    notice.linkLost("device disconnected");
+    pass(notice, milliseconds(100));
+    EXPECT_EQ(said(), "COM1 (tcp://127.0.0.1:10110): device disconnected; trying again");
+    pass(notice, milliseconds(100), 10);
+    EXPECT_EQ(said(), "");
+}
+
 TEST_F(Notice, ALongDeviceNameGivesWayFromItsStart) {
     const std::string device =
         "/dev/serial/by-id/usb-u-blox_AG_-_www.u-blox.com_u-blox_GNSS_receiver-if00";
