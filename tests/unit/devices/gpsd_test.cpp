@@ -1,23 +1,15 @@
 // A COM port that leads to a real gpsd, fed by a receiver on a
 // pseudo-terminal: gpsd's sentences reach the reader, its JSON never does.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include "device_test_support.h"
 #include "loopback.h"
-#include "support/pseudo_terminal.h"
-
-extern char** environ;
+#include "support/gpsd_process.h"
 
 namespace {
 
@@ -28,55 +20,23 @@ constexpr const char* Sentences =
     "$GPRMC,225314,A,4527.458,S,16709.165,E,000.0,094.5,060601,024.1,E*60\r\n"
     "$GPGGA,225314,4527.458,S,16709.165,E,1,05,2.2,14.6,M,1.1,M,,*5C\r\n";
 
-bool gpsdInstalled() {
-    for (const char* dir : {"/usr/sbin/gpsd", "/usr/bin/gpsd", "/usr/local/sbin/gpsd"})
-        if (::access(dir, X_OK) == 0) return true;
-    return false;
-}
+using testing_support::GpsdProcess;
 
 struct GpsdTest : testing_support::ConsoleFixture {
     GpsdTest() {
-        if (!gpsdInstalled()) return;
-        feeder = std::thread([this] {
-            const std::string bytes = Sentences;
-            while (!stop) {
-                if (::write(receiver.master(), bytes.data(), bytes.size()) < 0) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        });
+        if (!GpsdProcess::installed()) return;
         port = device_tests::freePort(SOCK_STREAM);
-        const std::string portText = std::to_string(port);
-        const std::string socketPath = (dir.path() / "gpsd.sock").string();
-        const char* argv[] = {"gpsd",
-                              "-N",
-                              "-n",
-                              "-S",
-                              portText.c_str(),
-                              "-F",
-                              socketPath.c_str(),
-                              receiver.slavePath().c_str(),
-                              nullptr};
-        ::posix_spawnp(&gpsd, "gpsd", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    }
-    ~GpsdTest() override {
-        stop = true;
-        if (feeder.joinable()) feeder.join();
-        if (gpsd > 0) {
-            ::kill(gpsd, SIGTERM);
-            ::waitpid(gpsd, nullptr, 0);
-        }
+        gpsd.emplace(port, (dir.path() / "gpsd.sock").string(), receiver.slavePath());
     }
 
-    testing_support::PseudoTerminal receiver;
-    std::atomic<bool> stop = false;
-    std::thread feeder;
-    pid_t gpsd = 0;
+    testing_support::FeedingReceiver receiver{Sentences};
     int port = 0;
+    std::optional<GpsdProcess> gpsd;
 };
 
 TEST_F(GpsdTest, TheMonitorReadsTheSentencesGpsdPassesOn) {
-    if (!gpsdInstalled()) GTEST_SKIP() << "gpsd is not installed (scripts/install-deps)";
-    ASSERT_GT(gpsd, 0);
+    if (!GpsdProcess::installed()) GTEST_SKIP() << "gpsd is not installed (scripts/install-deps)";
+    ASSERT_TRUE(gpsd->started());
     map.com1 = "gpsd://127.0.0.1:" + std::to_string(port);
     devices::Channels channels(con, map);
     // The keys are the test's: a wait only turns.
