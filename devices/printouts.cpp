@@ -1,12 +1,14 @@
 #include "devices/printouts.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
 
 #include "console/flow/failure.h"
 #include "devices/cups_job.h"
+#include "devices/disk_file.h"
 #include "devices/file_names.h"
 #include "devices/unique_fd.h"
 #include "devices/write_all.h"
@@ -69,21 +71,49 @@ std::vector<std::string> Printouts::saveUnsent() {
     return told;
 }
 
+namespace {
+
+// A free file for printouts whose own file's name is held by something
+// else: "LPT1-1.PRN", "LPT1-2.PRN"... beside it, made new.
+UniqueFd openBeside(const std::filesystem::path& directory, const std::string& port,
+                    std::filesystem::path& path) {
+    for (int n = 1; n < 1000; ++n) {
+        path = directory / (port + "-" + std::to_string(n) + ".PRN");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) throw console::Failure::fromErrno("save", errno);
+            return UniqueFd(fd);
+        }
+    }
+    throw console::Failure::fromErrno("save", EEXIST);
+}
+
+}  // namespace
+
 std::string Printouts::save(const std::string& name, Port& port) {
     const std::string fileName = shownFileName(name + ".PRN");
     std::error_code ignored;
     const auto spellings = filesNamed(directory_, fileName, ignored);
-    const std::filesystem::path path =
-        spellings.empty() ? directory_ / fileName : spellings.front();
+    std::filesystem::path path = spellings.empty() ? directory_ / fileName : spellings.front();
     const std::size_t count = port.unsent.size();
     std::string told = std::to_string(count) + (count == 1 ? " printout" : " printouts") + " for " +
                        name + " (" + port.value + ") could not be sent: " + port.reason;
     try {
-        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-        if (!fd.valid()) throw console::Failure::fromErrno("save", errno);
+        // A FIFO or a device under the name would hold the program's end
+        // until a peer came: the printouts go to a file of their own.
+        std::string instead;
+        UniqueFd fd;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            instead = path.filename().string() + " is not a regular file, so ";
+            fd = openBeside(directory_, name, path);
+        } else {
+            fd = openRegular(path, O_WRONLY | O_APPEND | O_CREAT, "save", fileName, "");
+        }
         for (const Printout& printout : port.unsent) writeAll(fd.get(), printout.bytes, "save");
         if (fd.close() != 0) throw console::Failure::fromErrno("save", errno);
-        told += (count == 1 ? "; it is in " : "; they are in ") + path.filename().string();
+        told += "; " + instead + (count == 1 ? "it is in " : "they are in ") +
+                path.filename().string();
     } catch (const console::Failure& failure) {
         told += (count == 1 ? "; nor could it be saved in " : "; nor could they be saved in ") +
                 path.filename().string() + ": " + failure.reason();

@@ -111,6 +111,8 @@ class Monitor {
         if (const auto& stopped = channels_.recordingFailure())
             notice_.setRemark("Recording to " + stopped->subject() +
                               " stopped: " + stopped->reason());
+        else if (const auto& failed = session_.dataLogFailure)
+            notice_.setRemark("The data log was not printed: " + failed->reason());
         notice_.update(con_, SilenceNotice::Clock::now(), devices::Channels::charactersTaken());
     }
     bool portChosen() const { return session_.monitorOnCom1 || session_.monitorOnCom2; }
@@ -356,14 +358,18 @@ Place Monitor::noFixWait() {
 }
 
 // F3, in GPS mode only: the data log, which ends in a redraw in GPS mode.
-// Its recovery is silent: what was printed stays printed.
+// A failure does not stop the monitoring: what was printed stays printed,
+// the row under the steering bar says why the rest was not, and the
+// printer's screen says it again when the monitor is left.
 Place Monitor::dataLog() {
     disableDataEvents();
     auto& failures = con_.failures();
     HeldDataLogKey held(con_.events());
     {
-        console::ArmedRecovery silent(failures, [&failures](const console::Failure&) {
+        console::ArmedRecovery silent(failures, [&failures, &failed = session_.dataLogFailure](
+                                                    const console::Failure& failure) {
             failures.disarmRecovery();
+            failed = failure;
             return Place::MonitorRedraw;
         });
         printDataLog(channels_, session_.log, session_.values);

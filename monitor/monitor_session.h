@@ -2,8 +2,10 @@
 // counters and flags of a visit, and the values taken from the receiver.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "console/flow/failure.h"
 #include "monitor/cross_track.h"
 #include "monitor/monitor_mode.h"
 #include "monitor/monitor_screen.h"
@@ -39,6 +41,9 @@ struct MonitorSession {
     // Why the port last failed, as the error recovery heard it: said on the
     // screen while the port has gone.
     std::string portFailure;
+    // Why a data log (F3) of this visit could not be printed, until the
+    // visit's end tells the user.
+    std::optional<console::Failure> dataLogFailure;
     MonitorState state;
     SentenceValues values;
     LogValues log;

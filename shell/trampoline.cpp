@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "console/flow/failure.h"
 #include "devices/open_strings.h"
@@ -14,7 +15,9 @@ using console::Place;
 namespace {
 
 // The data log of one visit of the monitor is one printout on a CUPS queue,
-// sent when the visit ends: its F3 blocks come out together.
+// sent when the visit ends: its F3 blocks come out together. A block that
+// could not be printed during the visit is told on the printer's screen
+// then, as a printout that CUPS did not take is.
 Place visitMonitor(Program& p, Place at) {
     const std::string port(devices::PrinterPorts[0]);
     devices::PrintoutHold dataLog(p.channels, port, "TERNO data log");
@@ -22,6 +25,8 @@ Place visitMonitor(Program& p, Place at) {
     p.shell.printerPortName = port;
     console::ArmedRecovery unsent(p.con.failures(), printerSendRecovery(p));
     dataLog.send();
+    if (next == Place::MainMenu)
+        if (auto failed = std::exchange(p.monitor.dataLogFailure, std::nullopt)) throw *failed;
     return next;
 }
 

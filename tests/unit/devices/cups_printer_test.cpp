@@ -2,6 +2,7 @@
 // the same bytes as a file printer, one job per printout or per hold, CUPS's
 // own reasons at open, and nothing lost when a job cannot be sent.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -184,6 +185,22 @@ TEST_F(CupsPrinterTest, WhatIsUnsentAtTheEndIsAppendedToTheFileOfThePort) {
     EXPECT_TRUE(told[0].ends_with("; they are in lpt2.prn")) << told[0];
     EXPECT_EQ(contents(dir / "lpt2.prn"), "earlier\r\nfirst\r\nsecond\r\n");
     EXPECT_TRUE(channels.keepUnsentPrintouts().empty());
+}
+
+// A FIFO under the port file's name would hold the program's end until a
+// reader came: the printout goes into a file beside it, which the line names.
+TEST_F(CupsPrinterTest, WhatIsUnsentGoesBesideAPortFileThatIsAFifo) {
+    ASSERT_EQ(::mkfifo((dir.path() / "LPT2.PRN").c_str(), 0644), 0);
+    devices::Channels channels(con, map);
+    channels.openChannel(1, "LPT2", Direction::Output);
+    channels.writeText(1, "first\r\n");
+    cupsd.stop();
+    EXPECT_NE(device_tests::failureOf([&] { channels.closeChannel(1); }), "");
+    const auto told = channels.keepUnsentPrintouts();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].ends_with("; LPT2.PRN is not a regular file, so it is in LPT2-1.PRN"))
+        << told[0];
+    EXPECT_EQ(contents(dir / "LPT2-1.PRN"), "first\r\n");
 }
 
 }  // namespace

@@ -209,9 +209,14 @@ TEST_F(DataLog, F3InsideAFieldReadPrintsAndRedraws) {
     EXPECT_TRUE(freshGpsScreen());
 }
 
-TEST_F(DataLog, APrinterThatFailsEndsSilentlyInAFreshGpsScreen) {
-    for (const std::string& printer :
-         {std::string("/dev/full"), (dir / "no such directory" / "lpt1").string()}) {
+// The monitoring goes on; the row under the steering bar says at once why
+// the block was not printed, and the printer's screen says it again when
+// the monitor is left.
+TEST_F(DataLog, APrinterThatFailsIsSaidAndTheMonitorGoesOn) {
+    const std::string missing = (dir / "no such directory" / "lpt1").string();
+    for (const auto& [printer, reason] :
+         {std::pair{std::string("/dev/full"), std::string("No space left on device")},
+          std::pair{missing, std::string("No such file or directory")}}) {
         SCOPED_TRACE(printer);
         map.lpt1 = printer;
         keys.clear();
@@ -221,15 +226,23 @@ TEST_F(DataLog, APrinterThatFailsEndsSilentlyInAFreshGpsScreen) {
         sentence(Gll);
         keys.press(keys::F3);
         settleInWait();
-        keys.then([this] { EXPECT_TRUE(freshGpsScreen()); });
-        // The monitor goes on as before.
+        keys.then([this, reason] {
+            EXPECT_TRUE(freshGpsScreen());
+            EXPECT_NE(textAt(24, 1, 80).find("The data log was not printed: " + reason),
+                      std::string::npos)
+                << textAt(24, 1, 80);
+        });
         sentence(Gll);
+        keys.then([this] {
+            EXPECT_EQ(textAt(8, 53, 12),
+                      "  49\xF8"
+                      "16.45'N");
+        });
+        keys.press(keys::Esc).until(
+            [this] { return textAt(11, 21, 36) == "The attempt to print on LPT1 failed."; });
+        keys.press(keys::Esc).until([this] { return textAt(9, 35, 13) == " Monitor GPS "; });
         run();
-        EXPECT_FALSE(keys.timedOut());
-        EXPECT_EQ(textAt(8, 53, 12),
-                  "  49\xF8"
-                  "16.45'N");
-        EXPECT_EQ(textAt(5, 18, 16), "Esc to Main Menu");
+        EXPECT_FALSE(keys.timedOut()) << textAt(11, 1, 80);
     }
 }
 
