@@ -9,6 +9,14 @@ HERE=$(dirname "$0")
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 
+# Ten minutes of a live TCP receiver, counting the connections terno makes:
+# run beside the others, as it only waits on a paced stream.
+mkdir "$OUT/tcp"
+"$BUILD/terno-sim" library "$OUT/tcp/GPSWPT.DAT" >/dev/null
+TERNO_BENCH_DIR="$OUT/tcp" python3 -B "$HERE/tcp_link.py" "$BUILD/terno" \
+    "$HERE/../data/nmea/ublox-neo-m9n-nmea.log" 600 >"$OUT/tcp.tsv" &
+TCP_LINK=$!
+
 # Five runs of each: on a shared virtual machine the same work takes up to
 # half as long again from one run to the next.
 "$BUILD/bench/terno_bench" --benchmark_min_time=1 --benchmark_repetitions=5 \
@@ -24,10 +32,13 @@ mkdir "$OUT/live"
 TERNO_BENCH_DIR="$OUT/live" python3 -B "$HERE/live_receiver.py" "$BUILD/terno" \
     "$HERE/../data/nmea/ublox-neo-m9n-nmea.log" 60 >"$OUT/live.tsv"
 
-python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" <<'PY'
+wait "$TCP_LINK"
+
+python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" \
+    "$OUT/tcp.tsv" <<'PY'
 import json, statistics, sys
 
-bench, stdout, idle, latency, live = sys.argv[1:]
+bench, stdout, idle, latency, live, tcp = sys.argv[1:]
 rows = []
 runs = {}
 for b in json.load(open(bench))["benchmarks"]:
@@ -52,7 +63,7 @@ for line in open(stdout):
     if line.startswith("peak_memory"):
         _, kb, unit = line.split()
         rows.append(("peak_memory_bench", float(kb), unit))
-for path in (idle, latency, live):
+for path in (idle, latency, live, tcp):
     for line in open(path):
         name, figure, unit = line.rstrip("\n").split("\t")
         rows.append((name, float(figure), unit))
@@ -71,6 +82,7 @@ TARGETS = [
     ("monitor_gps", "sentences/s, best", lambda v: v >= 100000, ">= 100000"),
     ("terminal_bytes", "bytes/sentence", lambda v: v < 200, "< 200"),
     ("peak_memory_", "kB", lambda v: v < 8192, "< 8192"),
+    ("tcp_connections", "connections in 600 s", lambda v: v == 1, "1"),
 ]
 
 
