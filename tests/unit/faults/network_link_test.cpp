@@ -184,8 +184,8 @@ TEST_F(NetworkLink, AConnectionSilentFor15SecondsIsMadeAgain) {
     EXPECT_EQ(peer.connections(), 2);
 }
 
-// Binary noise without a sentence in it, as a receiver at the wrong speed
-// sends: the row says characters come.
+// A flood of binary noise without a sentence in it, as a receiver at the
+// wrong speed sends: the row says characters come.
 TEST_F(NetworkLink, NoiseIsCharactersButNoSentence) {
     TcpPeer peer([](int fd, int, const std::atomic<bool>& stopping) {
         std::mt19937 random(7);
@@ -193,7 +193,6 @@ TEST_F(NetworkLink, NoiseIsCharactersButNoSentence) {
         while (!stopping) {
             for (char& c : noise) c = static_cast<char>(random() % 256 == '$' ? 0 : random());
             if (!TcpPeer::sendAll(fd, noise, stopping)) return;
-            TcpPeer::pause(milliseconds(20), stopping);
         }
     });
     const std::string expected = "Characters but no sentence from COM1 (" + peer.address();
