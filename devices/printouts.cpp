@@ -112,8 +112,8 @@ std::string Printouts::save(const std::string& name, Port& port) {
         }
         for (const Printout& printout : port.unsent) writeAll(fd.get(), printout.bytes, "save");
         if (fd.close() != 0) throw console::Failure::fromErrno("save", errno);
-        told += "; " + instead + (count == 1 ? "it is in " : "they are in ") +
-                path.filename().string();
+        told +=
+            "; " + instead + (count == 1 ? "it is in " : "they are in ") + path.filename().string();
     } catch (const console::Failure& failure) {
         told += (count == 1 ? "; nor could it be saved in " : "; nor could they be saved in ") +
                 path.filename().string() + ": " + failure.reason();

@@ -29,6 +29,9 @@ constexpr auto ReadSlice = milliseconds(100);
 constexpr int PumpReads = 16;
 // The largest datagram UDP carries.
 constexpr std::size_t DatagramLimit = 65507;
+// A stream's watch that rested on a full ring resumes once this much room
+// is free, so that it is not woken for every character read.
+constexpr std::size_t ResumeRoom = 4096;
 
 std::uint64_t taken = 0;
 std::uint64_t dropped = 0;
@@ -42,7 +45,9 @@ class ReceiveIntake::Source : public ByteSource {
     void take() override {
         intake_.ring_.pop();
         ++taken;
-        if (intake_.paused_) intake_.resumeWatch();
+        if (intake_.paused_ &&
+            intake_.ring_.room() >= std::min(ResumeRoom, intake_.ring_.capacity()))
+            intake_.resumeWatch();
     }
     std::string readOperation() const override { return "read " + intake_.port_; }
 
@@ -62,15 +67,14 @@ ReceiveIntake::ReceiveIntake(console::Console& con, const std::string& port, std
 void ReceiveIntake::start(int fd, bool reads, Intake intake, Recording recording) {
     fd_ = fd;
     reads_ = reads;
-    intake_ = reads || intake == Intake::Datagrams ? intake : Intake::Line;
+    intake_ = (reads || intake == Intake::Datagrams) ? intake : Intake::Line;
     recording_ = std::move(recording);
     lastInput_ = Clock::now();
     resumeWatch();
     // A port that has gone counts as holding data: the monitor's wait then
     // reads, and the read tells.
-    con_.events().setBacklogProbe(event_, [this] {
-        return !ring_.empty() || disconnected_ || (!paused_ && pendingInput(fd_) > 0);
-    });
+    con_.events().setBacklogProbe(
+        event_, [this] { return !ring_.empty() || disconnected_ || pendingInput(fd_) > 0; });
 }
 
 void ReceiveIntake::stop() noexcept {
@@ -106,13 +110,14 @@ ssize_t ReceiveIntake::readSome(unsigned char* buffer, std::size_t size, bool& e
         ssize_t n;
         if (intake_ == Intake::Datagrams) {
             // MSG_TRUNC gives the datagram's whole length, however much of
-            // it the buffer took.
+            // it the buffer took. An empty one, or one dropped, is a read
+            // that took nothing.
             n = ::recv(fd_, buffer, size, MSG_TRUNC);
-            if (n >= 0 && static_cast<std::size_t>(n) > std::min(size, ring_.room())) {
+            if (n > 0 && static_cast<std::size_t>(n) > std::min(size, ring_.room())) {
                 ++dropped;
-                continue;
+                return 0;
             }
-            if (n == 0) continue;
+            if (n == 0) return 0;
         } else {
             n = ::read(fd_, buffer, size);
         }
@@ -133,7 +138,7 @@ ssize_t ReceiveIntake::readSome(unsigned char* buffer, std::size_t size, bool& e
 
 void ReceiveIntake::pump() {
     if (fd_ < 0 || disconnected_) return;
-    static unsigned char buffer[DatagramLimit + 1];
+    static unsigned char buffer[DatagramLimit];
     bool took = false;
     for (int reads = 0; reads < PumpReads; ++reads) {
         std::size_t size = intake_ == Intake::Datagrams ? sizeof buffer : 4096;
@@ -147,6 +152,7 @@ void ReceiveIntake::pump() {
         bool empty = false;
         const ssize_t n = readSome(buffer, size, empty);
         if (n < 0) break;
+        if (n == 0 && !empty) continue;
         if (empty) {
             // Woken with nothing to read: a hang-up would wake every poll.
             if (!took && hungUp()) disconnect();

@@ -82,9 +82,10 @@ class ReceiveIntake {
 
     // Takes in whatever the descriptor holds, without waiting.
     void pump();
-    // One read of the descriptor into `buffer`, at most `room` bytes (a
-    // datagram is taken whole or not at all); the bytes read, 0 for none
-    // now, or -1 when the port has gone (then it is disconnected).
+    // One read of the descriptor into `buffer`, at most `size` bytes (a
+    // datagram is taken whole or not at all): the bytes read; 0 for none,
+    // `empty` telling whether the descriptor has nothing more now; -1 when
+    // the port has gone (then it is disconnected).
     ssize_t readSome(unsigned char* buffer, std::size_t size, bool& empty);
     void take(unsigned char* bytes, std::size_t count);
     void record(const unsigned char* bytes, std::size_t count) noexcept;

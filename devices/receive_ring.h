@@ -13,6 +13,7 @@ class ReceiveRing {
 
     bool empty() const { return count_ == 0; }
     bool full() const { return count_ == bytes_.size(); }
+    std::size_t capacity() const { return bytes_.size(); }
     std::size_t room() const { return bytes_.size() - count_; }
     void clear() { head_ = count_ = 0; }
     unsigned char front() const { return bytes_[head_]; }

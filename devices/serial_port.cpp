@@ -185,8 +185,9 @@ void SerialPort::checkLink() {
     if (intake_.disconnected() || Clock::now() - lastLook_ < LinkLook) return;
     lastLook_ = Clock::now();
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0 || st.st_rdev != device_ || st.st_ino != node_)
-        intake_.disconnect();
+    const bool gone = ::stat(path_.c_str(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR
+                                                      : st.st_rdev != device_ || st.st_ino != node_;
+    if (gone) intake_.disconnect();
 }
 
 void SerialPort::checkReceiveErrors() {
