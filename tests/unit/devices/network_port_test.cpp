@@ -204,9 +204,8 @@ TEST_F(NetworkPortTest, AReopenDropsTheUnreadInputAndKeepsTheConnection) {
     const UniqueFd peer = acceptFrom(server.get());
     sendAll(peer.get(), "$GPGLL,old,");
     EXPECT_EQ(channels->readField(1), "$GPGLL");
+    // More than the receive buffer holds: the rest waits in the socket.
     sendAll(peer.get(), std::string(30000, 'z'));
-    pollfd p{peer.get(), POLLOUT, 0};
-    ASSERT_EQ(::poll(&p, 1, 1000), 1);
     channels->reopenChannel(1, MonitorCom1, Direction::Input);
     sendAll(peer.get(), "$GPZDA,new\r\n");
     EXPECT_EQ(channels->readField(1), "$GPZDA");

@@ -109,8 +109,26 @@ struct MonitorFaults : testing_support::ProgramFixtureWith<testing_support::Driv
         });
     }
 
+    // A receiver plugged in under the port's name: the program opens it
+    // once and shows its first sentence.
+    void plugInASecondReceiver() {
+        keys.then([this] {
+            second.emplace();
+            // Made after the receiver, whose own opens of its side are not
+            // the program's.
+            opens.emplace(second->slavePath());
+            pointCom1At(second->slavePath());
+        });
+        keys.until([this] { return opens->opens() == 1 && waitingForData(); });
+        keys.then([this] { second->send(Gll + "\r\n"); });
+        keys.until([this] { return textAt(8, 53, 15) == Position; });
+        keys.then([this] { EXPECT_EQ(opens->opens(), 1); });
+    }
+
     const std::filesystem::path link = dir / "com1";
     std::optional<Receiver> first{std::in_place};
+    std::optional<Receiver> second;
+    std::optional<OpenCounter> opens;
     RedrawCountingDisplay counting;
     testing_support::SleepingKeys sleeping{keys};
     std::chrono::steady_clock::time_point gone;
@@ -129,25 +147,11 @@ TEST_F(MonitorFaults, EscLeavesWhileTheReceiverIsGone) {
 }
 
 TEST_F(MonitorFaults, AReceiverThatComesBackIsOpenedOnceAndItsNextSentenceShown) {
-    std::optional<Receiver> second;
-    std::optional<OpenCounter> opens;
     closeInTheMiddleOfASentence();
     expectNoSpinFor(milliseconds(1000));
-    keys.then([&] {
-        second.emplace();
-        // Made after the receiver, whose own opens of its side are not the
-        // program's.
-        opens.emplace(second->slavePath());
-        pointCom1At(second->slavePath());
-    });
-    keys.until([&] { return opens->opens() == 1 && waitingForData(); });
-    keys.then([&] { second->send(Gll + "\r\n"); });
-    keys.until([this] { return textAt(8, 53, 15) == Position; });
-    keys.then([&] {
-        EXPECT_EQ(opens->opens(), 1);
-        // Shown once: the activity bar has moved by one update since the redraw.
-        EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
-    });
+    plugInASecondReceiver();
+    // Shown once: the activity bar has moved by one update since the redraw.
+    keys.then([this] { EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE"); });
     keys.press(keys::Esc).until([this] { return inMainMenu(); });
     run();
     EXPECT_FALSE(keys.timedOut());
@@ -176,8 +180,6 @@ struct Unplugged : MonitorFaults, ::testing::WithParamInterface<Moment> {
 };
 
 TEST_P(Unplugged, ClearsTheValuesSaysSoAndReadsTheDeviceThatComesBack) {
-    std::optional<Receiver> second;
-    std::optional<OpenCounter> opens;
     keys.press(keys::Enter).press(keys::Enter).until([this] { return waitingForData(); });
     keys.then([this] { first->send(Gll + "\r\n" + GetParam().tail); });
     keys.until([this] { return textAt(8, 53, 15) == Position && first->unread() == 0; });
@@ -188,19 +190,9 @@ TEST_P(Unplugged, ClearsTheValuesSaysSoAndReadsTheDeviceThatComesBack) {
     keys.until([this] { return goneNoticeShown(); });
     keys.then([this] { EXPECT_EQ(textAt(8, 53, 15), std::string(15, ' ')); });
     keys.idleFor(milliseconds(600));
-    keys.then([&] {
-        EXPECT_TRUE(goneNoticeShown()) << textAt(24, 1, 80);
-        second.emplace();
-        opens.emplace(second->slavePath());
-        pointCom1At(second->slavePath());
-    });
-    keys.until([&] { return opens->opens() == 1 && waitingForData(); });
-    keys.then([&] { second->send(Gll + "\r\n"); });
-    keys.until([this] { return textAt(8, 53, 15) == Position; });
-    keys.then([&] {
-        EXPECT_EQ(opens->opens(), 1);
-        EXPECT_EQ(textAt(24, 1, 80), std::string(80, ' '));
-    });
+    keys.then([this] { EXPECT_TRUE(goneNoticeShown()) << textAt(24, 1, 80); });
+    plugInASecondReceiver();
+    keys.then([this] { EXPECT_EQ(textAt(24, 1, 80), std::string(80, ' ')); });
     keys.press(keys::Esc).until([this] { return inMainMenu(); });
     run();
     EXPECT_FALSE(keys.timedOut()) << textAt(24, 1, 80);
