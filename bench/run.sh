@@ -23,11 +23,16 @@ mkdir "$OUT/live"
 "$BUILD/terno-sim" library "$OUT/live/GPSWPT.DAT" >/dev/null
 TERNO_BENCH_DIR="$OUT/live" python3 -B "$HERE/live_receiver.py" "$BUILD/terno" \
     "$HERE/../data/nmea/ublox-neo-m9n-nmea.log" 60 >"$OUT/live.tsv"
+# The whole library uploaded to a reader at 4800 baud's 480 characters a second.
+mkdir "$OUT/upload"
+"$BUILD/terno-sim" library "$OUT/upload/GPSWPT.DAT" >/dev/null
+TERNO_BENCH_DIR="$OUT/upload" python3 -B "$HERE/upload.py" "$BUILD/terno" >"$OUT/upload.tsv"
 
-python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" <<'PY'
+python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" \
+    "$OUT/upload.tsv" <<'PY'
 import json, statistics, sys
 
-bench, stdout, idle, latency, live = sys.argv[1:]
+bench, stdout, idle, latency, live, upload = sys.argv[1:]
 rows = []
 runs = {}
 for b in json.load(open(bench))["benchmarks"]:
@@ -52,7 +57,7 @@ for line in open(stdout):
     if line.startswith("peak_memory"):
         _, kb, unit = line.split()
         rows.append(("peak_memory_bench", float(kb), unit))
-for path in (idle, latency, live):
+for path in (idle, latency, live, upload):
     for line in open(path):
         name, figure, unit = line.rstrip("\n").split("\t")
         rows.append((name, float(figure), unit))
@@ -71,6 +76,9 @@ TARGETS = [
     ("monitor_gps", "sentences/s, best", lambda v: v >= 100000, ">= 100000"),
     ("terminal_bytes", "bytes/sentence", lambda v: v < 200, "< 200"),
     ("peak_memory_", "kB", lambda v: v < 8192, "< 8192"),
+    # Every byte, in about the line time of 17,000 characters (35.4 s).
+    ("upload_bytes_delivered", "bytes of 17000", lambda v: v == 17000, "= 17000"),
+    ("upload_seconds", "s, F2 to completed", lambda v: 35 <= v <= 37, "35 to 37"),
 ]
 
 
