@@ -31,14 +31,18 @@ mkdir "$OUT/live"
 "$BUILD/terno-sim" library "$OUT/live/GPSWPT.DAT" >/dev/null
 TERNO_BENCH_DIR="$OUT/live" python3 -B "$HERE/live_receiver.py" "$BUILD/terno" \
     "$HERE/../data/nmea/ublox-neo-m9n-nmea.log" 60 >"$OUT/live.tsv"
+# The whole library uploaded to a reader at 4800 baud's 480 characters a second.
+mkdir "$OUT/upload"
+"$BUILD/terno-sim" library "$OUT/upload/GPSWPT.DAT" >/dev/null
+TERNO_BENCH_DIR="$OUT/upload" python3 -B "$HERE/upload.py" "$BUILD/terno" >"$OUT/upload.tsv"
 
 wait "$TCP_LINK"
 
 python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" \
-    "$OUT/tcp.tsv" <<'PY'
+    "$OUT/tcp.tsv" "$OUT/upload.tsv" <<'PY'
 import json, statistics, sys
 
-bench, stdout, idle, latency, live, tcp = sys.argv[1:]
+bench, stdout, idle, latency, live, tcp, upload = sys.argv[1:]
 rows = []
 runs = {}
 for b in json.load(open(bench))["benchmarks"]:
@@ -63,7 +67,7 @@ for line in open(stdout):
     if line.startswith("peak_memory"):
         _, kb, unit = line.split()
         rows.append(("peak_memory_bench", float(kb), unit))
-for path in (idle, latency, live, tcp):
+for path in (idle, latency, live, tcp, upload):
     for line in open(path):
         name, figure, unit = line.rstrip("\n").split("\t")
         rows.append((name, float(figure), unit))
@@ -83,6 +87,9 @@ TARGETS = [
     ("terminal_bytes", "bytes/sentence", lambda v: v < 200, "< 200"),
     ("peak_memory_", "kB", lambda v: v < 8192, "< 8192"),
     ("tcp_connections", "connections in 600 s", lambda v: v == 1, "1"),
+    # Every byte, in about the line time of 17,000 characters (35.4 s).
+    ("upload_bytes_delivered", "bytes of 17000", lambda v: v == 17000, "= 17000"),
+    ("upload_seconds", "s, F2 to completed", lambda v: 35 <= v <= 37, "35 to 37"),
 ]
 
 

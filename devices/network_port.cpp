@@ -1,8 +1,10 @@
 #include "devices/network_port.h"
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -51,7 +53,8 @@ NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
       con_(con),
       address_(address),
       readWaitHook_(readWaitHook),
-      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook) {
+      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook),
+      transmit_(settings) {
     if (address_.kind == NetworkKind::Gpsd) intake_.setFilter(sentencesOnly());
     open(std::move(recording), lastConnect);
 }
@@ -160,25 +163,49 @@ void NetworkPort::write(std::string_view bytes) {
         throw console::Failure(operation, "gpsd takes no uploads");
     if (address_.kind == NetworkKind::Udp) {
         if (!uploadTo_) throw console::Failure(operation, "this port only receives");
+        awaitRoom(PacedLine{con_, fd_.get(), true, transmit_}, bytes.size());
         if (::sendto(fd_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL, uploadTo_->get(),
                      uploadTo_->length) < 0)
             throw console::Failure::fromErrno(operation, errno);
+        transmit_.add(bytes.size(), TransmitBuffer::Clock::now());
+        written_ = true;
         return;
     }
+    if (!written_) {
+        // The send queue holds a transmit buffer's worth: a peer that stops
+        // reading soon leaves the writes waiting, where a queue of the
+        // system's size would take in the whole upload unread.
+        const int size = static_cast<int>(transmit_.size());
+        ::setsockopt(fd_.get(), SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+    }
     writeStream(bytes, operation);
+    written_ = true;
 }
 
 void NetworkPort::writeStream(std::string_view bytes, const std::string& operation) {
     if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
     // A peer that has gone fails the sends with one of these.
     bool tookSome = false;
-    if (!writePaced(fd_.get(), bytes, operation, true, {EPIPE, ECONNRESET}, tookSome)) {
+    if (!writePaced(PacedLine{con_, fd_.get(), true, transmit_}, bytes, operation,
+                    {EPIPE, ECONNRESET}, tookSome)) {
         intake_.disconnect();
         throw console::Failure(operation, "device disconnected");
     }
 }
 
 void NetworkPort::close() {
+    if (written_ && !intake_.disconnected()) {
+        // The peer learns from the stream's end that the upload is whole.
+        if (address_.kind != NetworkKind::Udp) ::shutdown(fd_.get(), SHUT_WR);
+        awaitSent(PacedLine{con_, fd_.get(), true, transmit_}, "close " + name(),
+                  [this]() -> std::optional<int> {
+                      // The peer's own end: it has read up to ours.
+                      if (intake_.disconnected()) return std::nullopt;
+                      int queued = 0;
+                      if (::ioctl(fd_.get(), SIOCOUTQ, &queued) != 0) return 0;
+                      return queued;
+                  });
+    }
     intake_.stop();
     fd_.close();
 }

@@ -19,13 +19,15 @@
 #include "devices/receiver_address.h"
 #include "devices/socket_address.h"
 #include "devices/target.h"
+#include "devices/transmit_buffer.h"
 #include "devices/unique_fd.h"
 
 namespace devices {
 
 class NetworkPort : public Target {
   public:
-    // The open string's line settings do not apply; its receive buffer does.
+    // The open string's modem lines do not apply; its receive buffer does,
+    // and its transmit buffer and line settings pace uploads as a line would.
     // `readWaitHook` runs at every turn while a read, a lookup or a connect
     // waits; it may throw to abandon it. What the port takes in goes to
     // `recording` too.
@@ -39,6 +41,8 @@ class NetworkPort : public Target {
     std::string readField() override;
     void write(std::string_view bytes) override;
     std::string_view lineEnd() const override { return "\r"; }
+    // After an upload, waits until the peer has every byte: the stream's
+    // end is sent, then the peer's end or an empty send queue awaited.
     void close() override;
     bool restart() override;
     void checkLink() override;
@@ -66,6 +70,9 @@ class NetworkPort : public Target {
     UniqueFd fd_;
     std::optional<SocketAddress> uploadTo_;
     ReceiveIntake intake_;
+    TransmitBuffer transmit_;
+    // An upload has begun.
+    bool written_ = false;
 };
 
 }  // namespace devices

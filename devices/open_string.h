@@ -26,6 +26,8 @@ struct SerialSettings {
 
     // How long an open waits for DSR (and DCD when CD is set).
     int openTimeoutMs() const { return 10 * std::max(cdTimeoutMs, dsrTimeoutMs); }
+    // A character on the line: its start bit, data bits, parity bit and stop bits.
+    int bitsPerCharacter() const { return 1 + dataBits + (parity == 'N' ? 0 : 1) + stopBits; }
 };
 
 struct PrinterTarget {

@@ -19,12 +19,13 @@ struct SerialOpenStrings {
     std::string_view upload;
 };
 
-// The transmit buffer sizes (TB) are parsed and kept, but nothing here
-// sizes a buffer by them: a write goes to the device, whose own output
-// queue holds what the line has not taken yet, and a close waits for that
-// queue to empty. So COM1's 2100 on the port screen against 2048 everywhere
-// else changes no byte and no timing; no reason for the difference is known,
-// and the strings stay as the ports have always been opened with them.
+// The transmit buffer size (TB) is the buffer an upload's writes fill and
+// the line empties at the port's speed (TransmitBuffer): how far the
+// program runs ahead of the line, never how fast the line goes. So COM1's
+// 2100 on the port screen against 2048 everywhere else changes no byte and
+// no upload's duration, since that open sends nothing; no reason for the
+// difference is known, and the strings stay as the ports have always been
+// opened with them.
 inline constexpr SerialOpenStrings SerialPorts[2] = {
     {"COM1", "COM1:4800,N,8,1,CS250,DS250,RB17000", "COM1:4800,N,8,1,CS250,DS250,TB2100",
      "COM1:4800,N,8,1,CS250,DS250,TB2048"},

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "console/flow/failure.h"
@@ -29,9 +28,7 @@ using std::chrono::milliseconds;
 // How long one turn of a modem-line wait sleeps at most.
 constexpr auto LineSlice = milliseconds(10);
 // After the driver's queue is empty the UART's own FIFO still sends.
-constexpr auto CloseMargin = milliseconds(500);
 constexpr auto ClosePause = milliseconds(50);
-constexpr auto DrainPoll = milliseconds(10);
 // How often a waiting monitor looks whether the port's name still leads
 // to the device it opened.
 constexpr auto LinkLook = std::chrono::seconds(1);
@@ -87,21 +84,22 @@ SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
       con_(con),
       settings_(settings),
       modemLines_(modemLines),
-      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook) {
+      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook),
+      transmit_(settings) {
     try {
         open(path, std::move(recording));
     } catch (const console::Failure& failure) {
-        release();
+        release(true);
         // Whatever stopped the open, the screens name the device it was.
         throw failure.about(path);
     } catch (...) {
-        release();
+        release(true);
         throw;
     }
 }
 
 SerialPort::~SerialPort() {
-    release();
+    release(true);
 }
 
 void SerialPort::open(const std::string& path, Recording recording) {
@@ -206,48 +204,51 @@ std::string SerialPort::readField() {
     return intake_.readField();
 }
 
+void SerialPort::awaitSendingLines(const std::string& operation) {
+    if (!modemLines_) return;
+    awaitLines(settings_.ctsTimeoutMs > 0 ? TIOCM_CTS : 0, settings_.ctsTimeoutMs, operation);
+    awaitLines(settings_.dsrTimeoutMs > 0 ? TIOCM_DSR : 0, settings_.dsrTimeoutMs, operation);
+    awaitLines(settings_.cdTimeoutMs > 0 ? TIOCM_CAR : 0, settings_.cdTimeoutMs, operation);
+}
+
 void SerialPort::write(std::string_view bytes) {
     const std::string operation = "write " + name();
     if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
-    if (modemLines_) {
-        awaitLines(settings_.ctsTimeoutMs > 0 ? TIOCM_CTS : 0, settings_.ctsTimeoutMs, operation);
-        awaitLines(settings_.dsrTimeoutMs > 0 ? TIOCM_DSR : 0, settings_.dsrTimeoutMs, operation);
-        awaitLines(settings_.cdTimeoutMs > 0 ? TIOCM_CAR : 0, settings_.cdTimeoutMs, operation);
-    }
+    awaitSendingLines(operation);
     // An unplugged device fails its writes with one of these.
-    if (!writePaced(fd_, bytes, operation, false, {EIO, ENXIO, ENODEV}, written_)) {
+    if (!writePaced({con_, fd_, false, transmit_}, bytes, operation, {EIO, ENXIO, ENODEV},
+                    written_)) {
         intake_.disconnect();
         throw console::Failure(operation, "device disconnected");
     }
 }
 
+// A pseudo-terminal's queue always reads as empty, and what its reader has
+// not taken stays there after the close: the transmit buffer's line time is
+// the wait. A UART's queue empties at the line rate as the buffer's does.
 void SerialPort::drainOutput() {
-    const auto queued = pendingOutput(fd_);
-    if (!queued) return;
-    const int bitsPerCharacter =
-        1 + settings_.dataBits + (settings_.parity == 'N' ? 0 : 1) + settings_.stopBits;
-    const auto lineTime =
-        milliseconds(static_cast<long long>(*queued) * bitsPerCharacter * 1000 / settings_.speed);
-    const auto deadline = Clock::now() + lineTime + CloseMargin;
-    for (;;) {
-        const auto left = pendingOutput(fd_);
-        if (!left || *left == 0 || Clock::now() >= deadline) break;
-        std::this_thread::sleep_for(DrainPoll);
-    }
-    std::this_thread::sleep_for(ClosePause);
+    const std::string operation = "close " + name();
+    awaitSent({con_, fd_, false, transmit_}, operation, [&]() -> std::optional<int> {
+        // A receiver that has gone takes nothing more.
+        if (intake_.disconnected()) return std::nullopt;
+        awaitSendingLines(operation);
+        return pendingOutput(fd_).value_or(0);
+    });
+    con_.pause(ClosePause);
 }
 
 void SerialPort::close() {
     if (written_ && !intake_.disconnected()) drainOutput();
-    release();
+    release(intake_.disconnected());
 }
 
-void SerialPort::release() noexcept {
+void SerialPort::release(bool dropUnsent) noexcept {
     intake_.stop();
     if (fd_ < 0) return;
     // What is still queued would hold close(2) for the driver's closing
-    // wait (30 s on a UART): an abandoned port drops it.
-    ::tcflush(fd_, TCOFLUSH);
+    // wait (30 s on a UART). An orderly close has let it go out; a
+    // pseudo-terminal keeps it for its reader, and a flush would drop it.
+    if (dropUnsent) ::tcflush(fd_, TCOFLUSH);
     if (exclusive_) ::ioctl(fd_, TIOCNXCL);
     ::close(std::exchange(fd_, -1));
 }

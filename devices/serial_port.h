@@ -12,6 +12,7 @@
 #include "devices/open_string.h"
 #include "devices/receive_intake.h"
 #include "devices/target.h"
+#include "devices/transmit_buffer.h"
 
 namespace devices {
 
@@ -28,7 +29,8 @@ class SerialPort : public Target {
     std::string readField() override;
     void write(std::string_view bytes) override;
     std::string_view lineEnd() const override { return "\r"; }
-    // Lets what was written go out on the line before the port is released.
+    // Lets what was written go out on the line and be taken before the
+    // port is released; discards nothing.
     void close() override;
     // A device that has gone from its name, or been replaced under it (a
     // receiver unplugged and plugged in again, a simulator started anew),
@@ -41,9 +43,12 @@ class SerialPort : public Target {
     void checkReceiveErrors();
     // Waits up to `timeoutMs` for every line in `lines` (TIOCM_* bits).
     void awaitLines(int lines, int timeoutMs, const std::string& operation);
+    // CTS, DSR and CD as the open string asks for them before a character goes.
+    void awaitSendingLines(const std::string& operation);
     void drainOutput();
-    // Gives everything back; safe at any stage and more than once.
-    void release() noexcept;
+    // Gives everything back; safe at any stage and more than once. A port
+    // abandoned after a failure drops what its driver still holds.
+    void release(bool dropUnsent) noexcept;
 
     console::Console& con_;
     SerialSettings settings_;
@@ -56,6 +61,7 @@ class SerialPort : public Target {
     ino_t node_ = 0;
     std::chrono::steady_clock::time_point lastLook_{};
     ReceiveIntake intake_;
+    TransmitBuffer transmit_;
     std::optional<long> lineErrors_;
     bool written_ = false;
 };

@@ -1,22 +1,51 @@
 // Writes every byte to a descriptor, going on after short writes; a write
-// the device refuses is a console::Failure.
+// the device refuses is a console::Failure. A port's writes go at the pace
+// of its line and its close waits until the line has taken them.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/console.h"
+#include "devices/transmit_buffer.h"
 
 namespace devices {
 
 void writeAll(int fd, std::string_view bytes, const std::string& operation);
 
-// A receiver's line, which takes output at its own pace: every byte is
-// written to the non-blocking `fd` (sent without SIGPIPE when it is a
-// socket), waiting while the line is full, with the interrupt heard; five
-// seconds without progress is a failure. Returns false, the rest unsent,
-// when the write fails with one of `gone`: the device has left. `tookSome`
-// is set once any byte went out.
-bool writePaced(int fd, std::string_view bytes, const std::string& operation, bool socket,
+// A receiver's line: the non-blocking descriptor (a socket is sent to
+// without SIGPIPE), the transmit buffer that paces it, and the console,
+// whose keys and events stay live while a write or a close waits.
+struct PacedLine {
+    console::Console& con;
+    int fd;
+    bool socket;
+    TransmitBuffer& transmit;
+};
+
+// Waits until the next piece of a write of `count` characters fits in the
+// transmit buffer (TransmitBuffer::nextPieceAt); true when it had to.
+bool awaitRoom(const PacedLine& line, std::size_t count);
+
+// Every byte goes to the line no faster than its transmit buffer empties,
+// waiting while the buffer is full or the device takes no more; ten
+// seconds in which the device takes nothing is a failure. Returns false,
+// the rest unsent, when the write fails with one of `gone`: the device has
+// left. `tookSome` is set once any byte went out.
+bool writePaced(const PacedLine& line, std::string_view bytes, const std::string& operation,
                 std::initializer_list<int> gone, bool& tookSome);
+
+// What a device holds that its far end has not taken yet: a count, or
+// nothing once the far end has gone and no more can be taken. Asked at
+// every turn of a close's wait; it may throw to end the wait.
+using UnsentProbe = std::function<std::optional<int>()>;
+
+// Waits until the line has sent everything its transmit buffer took and
+// the device holds nothing unsent, or its far end has gone; ten seconds in
+// which what the device holds does not go down is a failure.
+void awaitSent(const PacedLine& line, const std::string& operation, const UnsentProbe& unsent);
 
 }  // namespace devices

@@ -79,7 +79,7 @@ TEST_F(NetworkPortTest, ADroppedConnectionIsADisconnectedDeviceAndTheReopenRecon
     channels->closeChannel(1);
 }
 
-TEST_F(NetworkPortTest, AnUploadReachesThePeerByteForByte) {
+TEST_F(NetworkPortTest, AnUploadReachesThePeerByteForByteThenTheStreamEnds) {
     const UniqueFd server = listener();
     useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
     channels->openChannel(1, UploadCom1, Direction::Output);
@@ -87,6 +87,44 @@ TEST_F(NetworkPortTest, AnUploadReachesThePeerByteForByte) {
     channels->writeLine(1, "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B");
     channels->closeChannel(1);
     EXPECT_EQ(receive(peer.get(), 100), "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B\r");
+    char more;
+    EXPECT_EQ(::recv(peer.get(), &more, 1, MSG_DONTWAIT), 0) << "the stream did not end";
+}
+
+// A listener whose connections take almost nothing before their reader
+// reads, and this one never reads.
+UniqueFd stalledListener() {
+    UniqueFd fd = loopbackSocket(SOCK_STREAM);
+    const int tiny = 1;
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny);
+    EXPECT_EQ(::listen(fd.get(), 4), 0);
+    return fd;
+}
+
+TEST_F(NetworkPortTest, APeerThatStopsReadingFailsTheUpload) {
+    struct Case {
+        const char* openString;
+        // A send queue of a transmit buffer fills and the writes wait; one
+        // that holds the whole upload leaves the wait to the close.
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"COM1:57600,N,8,1,CS250,DS250,TB512", "write COM1: output not accepted for 10 seconds"},
+        {"COM1:57600,N,8,1,CS250,DS250,TB32767", "close COM1: output not accepted for 10 seconds"},
+    };
+    const std::string upload(20000, 'w');
+    for (const Case& c : cases) {
+        const UniqueFd server = stalledListener();
+        useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
+        channels->openChannel(1, c.openString, Direction::Output);
+        const UniqueFd peer = acceptFrom(server.get());
+        EXPECT_EQ(failureOf([&] {
+                      channels->writeText(1, upload);
+                      channels->closeChannel(1);
+                  }),
+                  c.failure);
+        channels->abandonChannel(1);
+    }
 }
 
 TEST_F(NetworkPortTest, ARefusedConnectionGivesTheSystemsReasonAboutTheValue) {

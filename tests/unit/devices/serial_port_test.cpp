@@ -152,6 +152,16 @@ TEST_F(SerialPortTest, WriteLineSendsTheTextAndOneCarriageReturn) {
     EXPECT_EQ(received(com1, 1, 0), "");
 }
 
+TEST_F(SerialPortTest, TheCloseKeepsWhatTheReceiverHasNotReadYet) {
+    // More than the pseudo-terminal passes on before it is read; at 57600
+    // baud the line sends it in a second.
+    const std::string upload(6000, 'w');
+    channels->openChannel(1, "COM1:57600,N,8,1,CS250,DS250,TB8192", Direction::Output);
+    channels->writeText(1, upload);
+    channels->closeChannel(1);
+    EXPECT_EQ(received(com1, upload.size()).size(), upload.size());
+}
+
 TEST_F(SerialPortTest, AMissingDeviceFailsTheOpen) {
     map.com1 = (dir / "ttyMissing").string();
     devices::Channels missing(con, map);

@@ -172,8 +172,10 @@ const ScreenCase Screens[] = {
      {toList({keys::Space, keys::AltF})},
      showing({{11, 21, "The Up Load to TERNO.DAT did not complete."}}),
      World::CaptureDirectory},
+    // The serial upload goes at the line's pace: one waypoint marked, it
+    // still runs over the whole list and its completion pages.
     {"CompletionDisplay",
-     {toList({keys::CtrlS, keys::AltF}), toList({keys::CtrlS, keys::F2, keys::Enter}),
+     {toList({keys::CtrlS, keys::AltF}), toList({keys::Space, keys::F2, keys::Enter}),
       toList({keys::CtrlS, keys::F3, keys::Enter}),
       toList({keys::Space, keys::F7, keys::Down, keys::Enter, keys::Enter})},
      runningAJob},
@@ -225,6 +227,9 @@ class TenThousandRandomKeys : public ::testing::TestWithParam<ScreenCase> {
         map.directory = home;
         if (c.world != World::NoCom1) map.com1 = com1.slavePath();
         map.com2 = com2.slavePath();
+        // Uploads go at the pace of the line: at its fastest, a whole library
+        // that random keys mark and send takes 1.5 s instead of 35.
+        map.com1Speed = map.com2Speed = "115200";
         if (c.world == World::NoLpt1) map.lpt1 = (dir / "no-such-directory" / "lpt1.txt").string();
         if (c.world == World::ShortLibrary)
             library->resize((library::WaypointTable::Size - 1) * 45);

@@ -7,9 +7,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,45 +92,68 @@ struct TransferScreenFixture : testing_support::HeadlessFixture<console::Scripte
 };
 
 // A receiver on a pseudo-terminal that takes in everything sent to it while
-// the program runs, so that a long upload never fills the line.
+// the program runs, so that a long upload never fills the line: as fast as
+// it comes, or at most `charactersPerSecond`, as a reader at the other end
+// of a line of that speed takes it.
 class Receiver {
   public:
-    Receiver() : reader_([this] { takeIn(); }) {}
+    explicit Receiver(std::size_t charactersPerSecond = 0)
+        : rate_(charactersPerSecond), reader_([this] { takeIn(); }) {}
     ~Receiver() { stop(); }
     Receiver(const Receiver&) = delete;
     Receiver& operator=(const Receiver&) = delete;
 
     const std::string& slavePath() const { return terminal_.slavePath(); }
 
-    // Everything sent so far: what the program wrote has reached the line
-    // by the time its write returned.
+    // Everything sent so far, the rest of what the line holds taken at once.
     std::string received() {
         stop();
-        drain(0);
+        drain(0, SIZE_MAX);
         return bytes_;
     }
 
   private:
+    using Clock = std::chrono::steady_clock;
+
     void stop() {
         stopping_ = true;
         if (reader_.joinable()) reader_.join();
     }
     void takeIn() {
-        while (!stopping_) drain(20);
+        while (!stopping_) {
+            const std::size_t most = allowance();
+            if (most == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            else
+                drain(20, most);
+        }
     }
-    void drain(int timeoutMs) {
+    // What the reader may take now: the first character at once, then its
+    // rate from there on.
+    std::size_t allowance() const {
+        if (rate_ == 0) return SIZE_MAX;
+        if (!first_) return 1;
+        const std::chrono::duration<double> since = Clock::now() - *first_;
+        const auto due = static_cast<std::size_t>(since.count() * static_cast<double>(rate_)) + 1;
+        return due > bytes_.size() ? due - bytes_.size() : 0;
+    }
+    void drain(int timeoutMs, std::size_t most) {
         pollfd p{terminal_.master(), POLLIN, 0};
-        while (::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN)) {
+        while (most > 0 && ::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN)) {
             char buffer[4096];
-            const ssize_t n = ::read(terminal_.master(), buffer, sizeof buffer);
+            const ssize_t n = ::read(terminal_.master(), buffer, std::min(sizeof buffer, most));
             if (n <= 0) return;
+            if (!first_) first_ = Clock::now();
             bytes_.append(buffer, static_cast<std::size_t>(n));
+            most -= static_cast<std::size_t>(n);
             timeoutMs = 0;
         }
     }
 
     testing_support::PseudoTerminal terminal_;
     std::string bytes_;
+    const std::size_t rate_;
+    std::optional<Clock::time_point> first_;
     std::atomic<bool> stopping_{false};
     std::thread reader_;
 };

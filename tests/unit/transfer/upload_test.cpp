@@ -3,10 +3,15 @@
 // or into TERNO.DAT.
 #include "transfer/upload.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "support/program_fixture.h"
 #include "transfer_test_support.h"
@@ -108,10 +113,14 @@ TEST_F(Upload, MarkedWaypointsReachTheReceiverInIndexOrderEachEndedByOneCarriage
     }
 }
 
+// The program paces the upload as the line sends it, and the close gives
+// up nothing: every byte reaches a reader at the line rate. At 115200 baud
+// the 17,000 characters take 1.5 s.
 TEST_F(Upload, AllFiveHundredMarkedAreSent) {
     dir.write("gpswpt.dat", library_tests::createdLibrary());
-    Receiver receiver;
+    Receiver receiver(11520);
     map.com1 = receiver.slavePath();
+    map.com1Speed = "115200";
     enterTransfer(keys).press(keys::CtrlS).press(keys::F2).press(keys::Enter).idle(WholeJob);
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
@@ -120,6 +129,37 @@ TEST_F(Upload, AllFiveHundredMarkedAreSent) {
         expected += "$GPWPL,0000.000,N,00000.000,W," + transfer_tests::numberText(n) + "\r";
     }
     EXPECT_EQ(receiver.received(), expected);
+}
+
+// Fills what a pseudo-terminal holds for its reader, from a second open of
+// the program's side. The line takes more once it has moved what it holds
+// along inside, so the filling goes on until a moment later it takes nothing.
+void fillForAReaderWhoNeverComes(const std::string& slavePath) {
+    const int filler = ::open(slavePath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(filler, 0);
+    const std::string block(1024, 'f');
+    do {
+        for (std::size_t size = block.size(); size > 0; size /= 2)
+            while (::write(filler, block.data(), size) > 0) {
+            }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (::write(filler, block.data(), 1) > 0);
+    ::close(filler);
+}
+
+TEST_F(Upload, AReceiverThatTakesNothingFailsItWithTheReason) {
+    dir.write("gpswpt.dat", library_tests::createdLibrary());
+    testing_support::PseudoTerminal receiver;
+    map.com1 = receiver.slavePath();
+    fillForAReaderWhoNeverComes(receiver.slavePath());
+    mark(enterTransfer(keys), {1}).press(keys::F2).press(keys::Enter).idle().then([&] {
+        EXPECT_EQ(textAt(11, 21, 37), "The Up Load to COM1 did not complete.");
+        EXPECT_EQ(textAt(15, 21, 35), "output not accepted for 10 seconds.");
+    });
+    keys.press(keys::Esc).idle(2);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
+    EXPECT_FALSE(program->channels.isOpen(1));
 }
 
 TEST_F(Upload, WithoutMarksNothingIsSent) {
