@@ -47,25 +47,25 @@ struct SentenceValues {
 // The copies the printer log prints: the last value received, kept across
 // passes.
 struct LogValues {
-    std::string logSpeed;
-    std::string logCourse;
-    std::string logMagVariation;
-    std::string logMagVariationDir;
-    std::string logLatitude;
-    std::string logLatHemisphere;
-    std::string logLongitude;
-    std::string logLonHemisphere;
-    std::string logFixType;
-    std::string logSatellitesInUse;
-    std::string logSatellitesInView;
-    std::string logPdop;
-    std::string logHdop;
-    std::string logXte;
-    std::string logTrackSide;
-    std::string logDestinationId;
-    std::string logRange;
-    std::string logBearing;
-    std::string logClosingVelocity;
+    std::string speed;
+    std::string course;
+    std::string magVariation;
+    std::string magVariationDir;
+    std::string latitude;
+    std::string latHemisphere;
+    std::string longitude;
+    std::string lonHemisphere;
+    std::string fixType;
+    std::string satellitesInUse;
+    std::string satellitesInView;
+    std::string pdop;
+    std::string hdop;
+    std::string xte;
+    std::string trackSide;
+    std::string destinationId;
+    std::string range;
+    std::string bearing;
+    std::string closingVelocity;
     std::string waypointName;
 };
 

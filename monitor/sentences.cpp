@@ -127,13 +127,13 @@ SentenceType firstMatch(std::string_view header, const Test (&tests)[N]) {
     return SentenceType::None;
 }
 
-void copyTrackSide(const std::string& steerDirection, std::string& logTrackSide) {
+void copyTrackSide(const std::string& steerDirection, std::string& trackSide) {
     if (steerDirection == "L")
-        logTrackSide = "RightOfTrack";
+        trackSide = "RightOfTrack";
     else if (steerDirection == "R")
-        logTrackSide = "LeftOfTrack ";
+        trackSide = "LeftOfTrack ";
     else if (steerDirection.empty())
-        logTrackSide.clear();
+        trackSide.clear();
 }
 
 }  // namespace
@@ -177,22 +177,22 @@ SentenceTail readSentence(SentenceType type, const FieldReader& readField, Sente
             break;
         case SentenceType::Rmc:
             readFields(RmcFields, readField, v);
-            log.logSpeed = v.speedKnots;
-            log.logCourse = v.courseTrue;
-            log.logMagVariation = v.magVariation;
-            log.logMagVariationDir = v.magVariationDir;
+            log.speed = v.speedKnots;
+            log.course = v.courseTrue;
+            log.magVariation = v.magVariation;
+            log.magVariationDir = v.magVariationDir;
             break;
         case SentenceType::Gll:
             readFields(GllFields, readField, v);
-            log.logLatitude = v.gllLatitude;
-            log.logLatHemisphere = v.gllLatHemisphere;
-            log.logLongitude = v.gllLongitude;
-            log.logLonHemisphere = v.gllLonHemisphere;
+            log.latitude = v.gllLatitude;
+            log.latHemisphere = v.gllLatHemisphere;
+            log.longitude = v.gllLongitude;
+            log.lonHemisphere = v.gllLonHemisphere;
             break;
         case SentenceType::Gga:
             readFields(GgaFields, readField, v);
-            log.logFixType = v.fixQuality;
-            log.logSatellitesInUse = v.satellitesInUse;
+            log.fixType = v.fixQuality;
+            log.satellitesInUse = v.satellitesInUse;
             break;
         case SentenceType::Gsv: {
             std::string field;
@@ -210,17 +210,17 @@ SentenceTail readSentence(SentenceType type, const FieldReader& readField, Sente
         }
         case SentenceType::Gsa:
             readFields(GsaFields, readField, v);
-            log.logPdop = v.pdop;
-            log.logHdop = v.hdop;
+            log.pdop = v.pdop;
+            log.hdop = v.hdop;
             break;
         case SentenceType::Rmb:
             readFields(RmbFields, readField, v);
-            log.logXte = v.xteMagnitude;
-            copyTrackSide(v.steerDirection, log.logTrackSide);
-            log.logDestinationId = v.destinationId;
-            log.logRange = v.bwrDistance;
-            log.logBearing = v.bwrBearingTrue;
-            log.logClosingVelocity = v.closingVelocity;
+            log.xte = v.xteMagnitude;
+            copyTrackSide(v.steerDirection, log.trackSide);
+            log.destinationId = v.destinationId;
+            log.range = v.bwrDistance;
+            log.bearing = v.bwrBearingTrue;
+            log.closingVelocity = v.closingVelocity;
             break;
         case SentenceType::Xte:
             readFields(XteFields, readField, v);
@@ -236,8 +236,8 @@ void readNoFixGga(const FieldReader& readField, SentenceValues& values, LogValue
     values.fixQuality = withoutChecksum(readField());
     if (values.fixQuality == "0") return;
     values.satellitesInUse = withoutChecksum(readField());
-    log.logFixType = values.fixQuality;
-    log.logSatellitesInUse = values.satellitesInUse;
+    log.fixType = values.fixQuality;
+    log.satellitesInUse = values.satellitesInUse;
 }
 
 void emptyPassValues(SentenceValues& v) {
@@ -249,9 +249,9 @@ void emptyPassValues(SentenceValues& v) {
 }
 
 void emptyLogValues(LogValues& log, SentenceValues& values) {
-    const std::string fixType = std::move(log.logFixType);
+    const std::string fixType = std::move(log.fixType);
     log = LogValues{};
-    log.logFixType = fixType;
+    log.fixType = fixType;
     values.utcTime.clear();
     values.utcDate.clear();
 }

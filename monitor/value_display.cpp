@@ -208,7 +208,7 @@ void showSatellitesInView(console::Console& con, MonitorSession& session) {
     const SentenceValues& v = session.values;
     const std::string shown =
         session.inView.note(talkerOf(v.headerField), v.gsvSignal, v.satellitesInView);
-    session.log.logSatellitesInView = shown;
+    session.log.satellitesInView = shown;
     value(con, 18, 54, shown, BeforeFixType);
     if (firstOfSet(v.gsvMessageNumber)) session.state.areas.updated();
 }

@@ -123,7 +123,7 @@ TEST_F(DataLog, AfterEveryGpsSentenceEachValueStandsUnderItsHeading) {
     EXPECT_EQ(columnStarts(line3, 1), columnStarts(Headings1, 2));
     EXPECT_EQ(columnStarts(line9, 6), columnStarts(Headings3, 2));
     EXPECT_TRUE(freshGpsScreen());
-    EXPECT_EQ(session().log.logFixType, "1");
+    EXPECT_EQ(session().log.fixType, "1");
 }
 
 TEST_F(DataLog, FillersAndTextsByTheValues) {

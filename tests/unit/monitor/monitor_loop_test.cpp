@@ -64,8 +64,8 @@ TEST_F(MonitorLoop, TheRoadOfOneGllSentence) {
     // 7. The loop head has emptied the pass values; the copies stay. The
     // reader has gone on to the line feed and waits for the next field.
     EXPECT_EQ(session().values.gllLatitude, "");
-    EXPECT_EQ(session().log.logLatitude, "4916.45");
-    EXPECT_EQ(session().log.logLonHemisphere, "W");
+    EXPECT_EQ(session().log.latitude, "4916.45");
+    EXPECT_EQ(session().log.lonHemisphere, "W");
     EXPECT_EQ(state(EventSource::SerialData1), EventState::Off);
     EXPECT_EQ(s.headerReads, 2);
 }
@@ -154,7 +154,7 @@ TEST_F(MonitorLoop, F10DuringAFieldReadSwitchesAndTheRestOfTheSentenceIsLost) {
     send("11.12,W*71\r\n" + Gll + "\r\n");
     run();
     EXPECT_EQ(session().monitorMode, MonitorMode::Gps);
-    EXPECT_EQ(session().log.logLongitude, "12311.12");
+    EXPECT_EQ(session().log.longitude, "12311.12");
     // One GLL shown since the redraw: the activity bar has moved by one.
     EXPECT_EQ(textAt(5, 37, 2), "\xAF\xFE");
     EXPECT_EQ(textAt(8, 53, 15), Position);

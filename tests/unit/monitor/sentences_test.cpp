@@ -130,10 +130,10 @@ TEST(MonitorSentences, FieldSequences) {
           {&S::utcDate, "230394"},
           {&S::magVariation, "003.1"},
           {&S::magVariationDir, "W"}},
-         {{&L::logSpeed, "022.4"},
-          {&L::logCourse, "084.4"},
-          {&L::logMagVariation, "003.1"},
-          {&L::logMagVariationDir, "W"}},
+         {{&L::speed, "022.4"},
+          {&L::course, "084.4"},
+          {&L::magVariation, "003.1"},
+          {&L::magVariationDir, "W"}},
          11},
         {SentenceType::Gll,
          "4916.45,N,12311.12,W*71",
@@ -141,15 +141,15 @@ TEST(MonitorSentences, FieldSequences) {
           {&S::gllLatHemisphere, "N"},
           {&S::gllLongitude, "12311.12"},
           {&S::gllLonHemisphere, "W"}},
-         {{&L::logLatitude, "4916.45"},
-          {&L::logLatHemisphere, "N"},
-          {&L::logLongitude, "12311.12"},
-          {&L::logLonHemisphere, "W"}},
+         {{&L::latitude, "4916.45"},
+          {&L::latHemisphere, "N"},
+          {&L::longitude, "12311.12"},
+          {&L::lonHemisphere, "W"}},
          4},
         {SentenceType::Gga,
          "123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
          {{&S::fixQuality, "1"}, {&S::satellitesInUse, "08"}},
-         {{&L::logFixType, "1"}, {&L::logSatellitesInUse, "08"}},
+         {{&L::fixType, "1"}, {&L::satellitesInUse, "08"}},
          7},
         {SentenceType::Gsv,
          "2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75",
@@ -165,7 +165,7 @@ TEST(MonitorSentences, FieldSequences) {
         {SentenceType::Gsa,
          "A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39",
          {{&S::pdop, "2.5"}, {&S::hdop, "1.3"}},
-         {{&L::logPdop, "2.5"}, {&L::logHdop, "1.3"}},
+         {{&L::pdop, "2.5"}, {&L::hdop, "1.3"}},
          16},
         {SentenceType::Rmb,
          "A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20",
@@ -176,12 +176,12 @@ TEST(MonitorSentences, FieldSequences) {
           {&S::bwrDistance, "001.3"},
           {&S::bwrBearingTrue, "052.5"},
           {&S::closingVelocity, "000.5"}},
-         {{&L::logXte, "0.66"},
-          {&L::logTrackSide, "RightOfTrack"},
-          {&L::logDestinationId, "004"},
-          {&L::logRange, "001.3"},
-          {&L::logBearing, "052.5"},
-          {&L::logClosingVelocity, "000.5"}},
+         {{&L::xte, "0.66"},
+          {&L::trackSide, "RightOfTrack"},
+          {&L::destinationId, "004"},
+          {&L::range, "001.3"},
+          {&L::bearing, "052.5"},
+          {&L::closingVelocity, "000.5"}},
          12},
         {SentenceType::Xte,
          "A,A,0.25,L,N*6F",
@@ -219,9 +219,9 @@ TEST(MonitorSentences, TrackSideFollowsTheSteerDirection) {
         Stream stream{fieldsOf(std::string("A,0.1,") + direction + ",,,,,,,,,")};
         SentenceValues values;
         LogValues log;
-        log.logTrackSide = "kept";
+        log.trackSide = "kept";
         monitor::readSentence(SentenceType::Rmb, stream.reader(), values, log);
-        EXPECT_EQ(log.logTrackSide, side);
+        EXPECT_EQ(log.trackSide, side);
     }
 }
 
@@ -233,8 +233,8 @@ TEST(MonitorSentences, TheNoFixWaitsGga) {
         std::size_t reads;
         const char* fixQuality;
         const char* satellitesInUse;
-        const char* logFixType;
-        const char* logSatellitesInUse;
+        const char* loggedFixType;
+        const char* loggedSatellitesInUse;
     };
     const Case cases[] = {
         {"123519,4807.038,N,01131.000,E,0,08", 6, "0", "05", "0", ""},
@@ -246,13 +246,13 @@ TEST(MonitorSentences, TheNoFixWaitsGga) {
         SentenceValues values;
         LogValues log;
         values.satellitesInUse = "05";
-        log.logFixType = "0";
+        log.fixType = "0";
         monitor::readNoFixGga(stream.reader(), values, log);
         EXPECT_EQ(stream.next, c.reads);
         EXPECT_EQ(values.fixQuality, c.fixQuality);
         EXPECT_EQ(values.satellitesInUse, c.satellitesInUse);
-        EXPECT_EQ(log.logFixType, c.logFixType);
-        EXPECT_EQ(log.logSatellitesInUse, c.logSatellitesInUse);
+        EXPECT_EQ(log.fixType, c.loggedFixType);
+        EXPECT_EQ(log.satellitesInUse, c.loggedSatellitesInUse);
     }
 }
 
@@ -313,11 +313,11 @@ TEST(MonitorSentences, EmptyingPassAndLogValues) {
         values.utcTime + values.utcDate + values.destinationId + values.fixQuality + values.pdop,
         "xxxxx");
 
-    log.logFixType = "1";
-    log.logSpeed = log.logLatitude = log.logTrackSide = log.waypointName = log.logHdop = "y";
+    log.fixType = "1";
+    log.speed = log.latitude = log.trackSide = log.waypointName = log.hdop = "y";
     monitor::emptyLogValues(log, values);
-    EXPECT_EQ(log.logFixType, "1");
-    EXPECT_EQ(log.logSpeed + log.logLatitude + log.logTrackSide + log.waypointName + log.logHdop,
+    EXPECT_EQ(log.fixType, "1");
+    EXPECT_EQ(log.speed + log.latitude + log.trackSide + log.waypointName + log.hdop,
               "");
     EXPECT_EQ(values.utcTime + values.utcDate, "");
     EXPECT_EQ(values.destinationId, "x");

@@ -290,7 +290,7 @@ TEST_F(MonitorValues, SatellitesInViewOverEveryConstellation) {
         SCOPED_TRACE(c.name);
         runCase(c.gpsMode, c.sentences);
         expectCells(c.cells);
-        EXPECT_EQ(session().log.logSatellitesInView, textAt(18, 54, 2));
+        EXPECT_EQ(session().log.satellitesInView, textAt(18, 54, 2));
     }
 }
 
@@ -444,8 +444,8 @@ TEST_F(MonitorValues, NoFixShowsNoneAfterEveryFieldUntilAFixComes) {
     keys.until([this] { return textAt(17, 58, 10) == "//  None  "; });
     run();
     EXPECT_FALSE(keys.timedOut());
-    EXPECT_EQ(session().log.logSpeed, "");
-    EXPECT_EQ(session().log.logFixType, "0");
+    EXPECT_EQ(session().log.speed, "");
+    EXPECT_EQ(session().log.fixType, "0");
     EXPECT_EQ(textAt(11, 47, 21), Blanks21);
 
     keys.clear();

@@ -119,7 +119,7 @@ TEST(SimSentences, GpsGroupLandsInTheMonitorsFields) {
     EXPECT_EQ(v.bwrDistance, "001.9");
     EXPECT_EQ(v.bwrBearingTrue, "330.1");
     EXPECT_EQ(v.closingVelocity, "005.9");
-    EXPECT_EQ(d.log.logTrackSide, "LeftOfTrack ");
+    EXPECT_EQ(d.log.trackSide, "LeftOfTrack ");
 }
 
 TEST(SimSentences, NavigationGroupLandsInTheMonitorsFields) {
