@@ -27,7 +27,7 @@ std::string last(const std::string& text, std::size_t n) {
 
 // The fix quality kept from GGA as the text of its column, the same word
 // as on the screen; a quality without one leaves the column blank.
-std::string fixTypeText(const std::string& fixType) {
+std::string fixTypeColumn(const std::string& fixType) {
     if (fixType.empty()) return {};
     std::string text(fixTypeWord(fixType));
     text.resize(13, ' ');
@@ -49,10 +49,10 @@ struct Fillers {
         const bool noBearing = log.bearing.empty();
         bearing = blanks(noBearing ? 32 : log.bearing.size() == 3 ? 8 : 6);
         distance = blanks(noBearing ? 0 : log.range.size() == 3 ? 9 : 7);
-        closingVelocity = blanks(noBearing                            ? 0
+        closingVelocity = blanks(noBearing                         ? 0
                                  : log.closingVelocity.empty()     ? 9
                                  : log.closingVelocity.size() == 3 ? 6
-                                                                      : 4);
+                                                                   : 4);
         pdop = blanks(log.pdop.size() == 3 ? 2 : 1);
     }
 };
@@ -62,7 +62,7 @@ struct Fillers {
 void printDataLog(devices::Channels& channels, const LogValues& log, const SentenceValues& values) {
     channels.closeChannel(Printer);
     channels.openChannel(Printer, devices::PrinterPorts[0], devices::Direction::Output);
-    const std::string fixType = fixTypeText(log.fixType);
+    const std::string fixType = fixTypeColumn(log.fixType);
     const Fillers f(log);
 
     channels.writeLine(Printer, Rule);
@@ -76,15 +76,13 @@ void printDataLog(devices::Channels& channels, const LogValues& log, const Sente
     channels.writeLine(Printer, "WptBrg/Tr  WptDist/NM  WCV/Kts  MagVar/Deg  SIV/SIU  PDOP/HDOP");
     channels.writeText(Printer, log.bearing + f.bearing + log.range + f.distance +
                                     log.closingVelocity + f.closingVelocity +
-                                    last(log.magVariation, 4) +
-                                    first(log.magVariationDir, 1));
-    channels.writeLine(Printer, "       " + log.satellitesInView + "   " +
-                                    log.satellitesInUse + "  " + log.pdop + f.pdop +
-                                    log.hdop);
+                                    last(log.magVariation, 4) + first(log.magVariationDir, 1));
+    channels.writeLine(Printer, "       " + log.satellitesInView + "   " + log.satellitesInUse +
+                                    "  " + log.pdop + f.pdop + log.hdop);
     channels.writeLine(Printer, "");
     channels.writeLine(Printer, "XTE/NM                 Wpt/Name");
-    channels.writeLine(Printer, log.xte + " " + log.trackSide + "      " +
-                                    log.destinationId + "  " + log.waypointName);
+    channels.writeLine(Printer, log.xte + " " + log.trackSide + "      " + log.destinationId +
+                                    "  " + log.waypointName);
     channels.writeLine(Printer, Rule);
     // The block is whole: a CUPS queue gets it now, into the visit's job,
     // even if the visit then ends by a signal.

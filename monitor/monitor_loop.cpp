@@ -14,6 +14,7 @@
 #include "monitor/monitor.h"
 #include "monitor/monitor_screen.h"
 #include "monitor/name_lookup.h"
+#include "monitor/sentence_table.h"
 #include "monitor/sentences.h"
 #include "monitor/silence_notice.h"
 #include "monitor/value_display.h"
@@ -318,8 +319,15 @@ Place Monitor::reader() {
         SentenceTail tail = readSentence(type, readField_, values, session_.log);
         deferredHeaderReads_ = tail.extraFields;
         pendingHeader_ = std::move(tail.nextHeader);
-        return showSentence(con_, session_, type) == AfterShowing::Redraw ? Place::MonitorRedraw
-                                                                          : Place::MonitorPassEnd;
+        ShowContext show{con_,
+                         session_.state,
+                         values,
+                         session_.log,
+                         session_.inView,
+                         session_.monitorMode,
+                         session_.lastRecordNumber};
+        return sentenceRow(type).show(show) == AfterShowing::Redraw ? Place::MonitorRedraw
+                                                                    : Place::MonitorPassEnd;
     }
 }
 

@@ -149,19 +149,6 @@ void drawMonitorScreen(console::Console& con, MonitorMode mode,
     }
 }
 
-void ActivityBar::advance(console::Console& con, int updates) {
-    activityCount_ += updates;
-    int activityColumn = activityCount_ + 37;
-    if (activityColumn >= 65) {
-        activityColumn = 65;
-        activityCount_ = -1;
-    }
-    if (activityColumn >= 37)
-        con.printAt(5, 37, Yellow, Background,
-                    std::string(activityColumn - 36, console::RightGuillemet));
-    if (activityColumn == 65) con.printAt(5, 37, Yellow, Background, std::string(29, Blank));
-}
-
 void repaintRightBand(console::Console& con) {
     // Every pass repaints the band; when nothing has overwritten it, drawing
     // its last piece alone leaves the same screen, cursor and colour at a

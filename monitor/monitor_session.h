@@ -6,28 +6,13 @@
 #include <string>
 
 #include "console/flow/failure.h"
-#include "monitor/cross_track.h"
 #include "monitor/monitor_mode.h"
-#include "monitor/monitor_screen.h"
 #include "monitor/name_lookup.h"
+#include "monitor/pass_state.h"
 #include "monitor/satellites_in_view.h"
 #include "monitor/sentence_values.h"
-#include "monitor/value_display.h"
 
 namespace monitor {
-
-// The counters and flags of a visit, each part kept by the file that owns
-// it. The redraw starts them all afresh.
-struct MonitorState {
-    // Fields read as candidate headers since the port was last opened, held
-    // at 32767.
-    int headerReads = 0;
-    SentenceCounts counts;
-    ValueAreas areas;
-    ActivityBar activity;
-    CrossTrack crossTrack;
-    NameBand name;
-};
 
 struct MonitorSession {
     // Which port the monitor reads; set by the port screen, at most one.

@@ -2,64 +2,17 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
+
+#include "monitor/sentence_table.h"
 
 namespace monitor {
 
 namespace {
 
-using Slot = std::string SentenceValues::*;
-constexpr Slot Skip = nullptr;
 using S = SentenceValues;
 
-// Where each field after the header goes; Skip reads and drops it.
-constexpr Slot BwcFields[] = {&S::utcTime, Skip,
-                              Skip,        Skip,
-                              Skip,        &S::bwcBearingTrue,
-                              Skip,        &S::bwcBearingMag,
-                              Skip,        &S::bwcDistance,
-                              Skip,        &S::destinationId,
-                              Skip};
-constexpr Slot BwrFields[] = {Skip, Skip,
-                              Skip, Skip,
-                              Skip, &S::bwrBearingTrue,
-                              Skip, &S::bwrBearingMag,
-                              Skip, &S::bwrDistance,
-                              Skip, &S::destinationId,
-                              Skip};
-constexpr Slot VtgFields[] = {&S::courseTrue, Skip, &S::courseMag, Skip, &S::speedKnots};
-constexpr Slot RmcFields[] = {&S::utcTime,
-                              Skip,
-                              Skip,
-                              Skip,
-                              Skip,
-                              Skip,
-                              &S::speedKnots,
-                              &S::courseTrue,
-                              &S::utcDate,
-                              &S::magVariation,
-                              &S::magVariationDir};
-constexpr Slot GllFields[] = {&S::gllLatitude, &S::gllLatHemisphere, &S::gllLongitude,
-                              &S::gllLonHemisphere};
-constexpr Slot GgaFields[] = {Skip, Skip, Skip, Skip, Skip, &S::fixQuality, &S::satellitesInUse};
-constexpr Slot GsvFields[] = {Skip, &S::gsvMessageNumber, &S::satellitesInView};
-constexpr Slot GsaFields[] = {Skip, Skip, Skip, Skip, Skip, Skip, Skip,     Skip,
-                              Skip, Skip, Skip, Skip, Skip, Skip, &S::pdop, &S::hdop};
-constexpr Slot RmbFields[] = {&S::xteStatus,
-                              &S::xteMagnitude,
-                              &S::steerDirection,
-                              Skip,
-                              &S::destinationId,
-                              Skip,
-                              Skip,
-                              Skip,
-                              Skip,
-                              &S::bwrDistance,
-                              &S::bwrBearingTrue,
-                              &S::closingVelocity};
-constexpr Slot XteFields[] = {&S::xteStatus, Skip, &S::xteMagnitude, &S::steerDirection, Skip};
-
-template <std::size_t N>
-void readFields(const Slot (&slots)[N], const FieldReader& readField, SentenceValues& values) {
+void readFields(std::span<const Slot> slots, const FieldReader& readField, SentenceValues& values) {
     for (Slot slot : slots) {
         std::string field = readField();
         if (slot) values.*slot = withoutChecksum(std::move(field));
@@ -106,36 +59,6 @@ SentenceTail readGsvTail(const FieldReader& readField, SentenceValues& v) {
     return tail;
 }
 
-struct Test {
-    SentenceType type;
-    const char* name;
-};
-
-constexpr Test NavigationTests[] = {{SentenceType::Bwc, "BWC"},
-                                    {SentenceType::Vtg, "VTG"},
-                                    {SentenceType::Bwr, "BWR"},
-                                    {SentenceType::Gll, "GLL"},
-                                    {SentenceType::Xte, "XTE"}};
-constexpr Test GpsTests[] = {{SentenceType::Gll, "GLL"}, {SentenceType::Rmc, "RMC"},
-                             {SentenceType::Gga, "GGA"}, {SentenceType::Gsv, "GSV"},
-                             {SentenceType::Gsa, "GSA"}, {SentenceType::Rmb, "RMB"}};
-
-template <std::size_t N>
-SentenceType firstMatch(std::string_view header, const Test (&tests)[N]) {
-    for (const Test& test : tests)
-        if (headerNames(header, test.name)) return test.type;
-    return SentenceType::None;
-}
-
-void copyTrackSide(const std::string& steerDirection, std::string& trackSide) {
-    if (steerDirection == "L")
-        trackSide = "RightOfTrack";
-    else if (steerDirection == "R")
-        trackSide = "LeftOfTrack ";
-    else if (steerDirection.empty())
-        trackSide.clear();
-}
-
 }  // namespace
 
 bool headerNames(std::string_view header, std::string_view type) {
@@ -144,8 +67,9 @@ bool headerNames(std::string_view header, std::string_view type) {
 }
 
 SentenceType recogniseSentence(std::string_view header, MonitorMode mode) {
-    return mode == MonitorMode::Gps ? firstMatch(header, GpsTests)
-                                    : firstMatch(header, NavigationTests);
+    for (const SentenceRow* row : sentencesOf(mode))
+        if (headerNames(header, row->letters)) return row->type;
+    return SentenceType::None;
 }
 
 std::string talkerOf(std::string_view header) {
@@ -165,69 +89,24 @@ std::string withoutChecksum(std::string field) {
 
 SentenceTail readSentence(SentenceType type, const FieldReader& readField, SentenceValues& v,
                           LogValues& log) {
-    switch (type) {
-        case SentenceType::Bwc:
-            readFields(BwcFields, readField, v);
-            break;
-        case SentenceType::Bwr:
-            readFields(BwrFields, readField, v);
-            break;
-        case SentenceType::Vtg:
-            readFields(VtgFields, readField, v);
-            break;
-        case SentenceType::Rmc:
-            readFields(RmcFields, readField, v);
-            log.speed = v.speedKnots;
-            log.course = v.courseTrue;
-            log.magVariation = v.magVariation;
-            log.magVariationDir = v.magVariationDir;
-            break;
-        case SentenceType::Gll:
-            readFields(GllFields, readField, v);
-            log.latitude = v.gllLatitude;
-            log.latHemisphere = v.gllLatHemisphere;
-            log.longitude = v.gllLongitude;
-            log.lonHemisphere = v.gllLonHemisphere;
-            break;
-        case SentenceType::Gga:
-            readFields(GgaFields, readField, v);
-            log.fixType = v.fixQuality;
-            log.satellitesInUse = v.satellitesInUse;
-            break;
-        case SentenceType::Gsv: {
-            std::string field;
-            for (Slot slot : GsvFields) {
-                field = readField();
-                if (slot) v.*slot = withoutChecksum(field);
-            }
-            // A message that ends at its count (a cold start's
-            // "$GPGSV,1,1,00*79") lists nothing more.
-            if (field.find_first_of("*$!") != std::string::npos) {
-                v.gsvSignal.clear();
-                return {};
-            }
-            return readGsvTail(readField, v);
+    if (type == SentenceType::None) return {};
+    const SentenceRow& row = sentenceRow(type);
+    if (row.tail == Tail::Satellites) {
+        std::string field;
+        for (Slot slot : row.layout) {
+            field = readField();
+            if (slot) v.*slot = withoutChecksum(field);
         }
-        case SentenceType::Gsa:
-            readFields(GsaFields, readField, v);
-            log.pdop = v.pdop;
-            log.hdop = v.hdop;
-            break;
-        case SentenceType::Rmb:
-            readFields(RmbFields, readField, v);
-            log.xte = v.xteMagnitude;
-            copyTrackSide(v.steerDirection, log.trackSide);
-            log.destinationId = v.destinationId;
-            log.range = v.bwrDistance;
-            log.bearing = v.bwrBearingTrue;
-            log.closingVelocity = v.closingVelocity;
-            break;
-        case SentenceType::Xte:
-            readFields(XteFields, readField, v);
-            break;
-        case SentenceType::None:
-            break;
+        // A message that ends at its count (a cold start's
+        // "$GPGSV,1,1,00*79") lists nothing more.
+        if (field.find_first_of("*$!") != std::string::npos) {
+            v.gsvSignal.clear();
+            return {};
+        }
+        return readGsvTail(readField, v);
     }
+    readFields(row.layout, readField, v);
+    if (row.copyToLog) row.copyToLog(v, log);
     return {};
 }
 
@@ -236,8 +115,7 @@ void readNoFixGga(const FieldReader& readField, SentenceValues& values, LogValue
     values.fixQuality = withoutChecksum(readField());
     if (values.fixQuality == "0") return;
     values.satellitesInUse = withoutChecksum(readField());
-    log.fixType = values.fixQuality;
-    log.satellitesInUse = values.satellitesInUse;
+    sentenceRow(SentenceType::Gga).copyToLog(values, log);
 }
 
 void emptyPassValues(SentenceValues& v) {

@@ -1,99 +1,57 @@
 #include "monitor/value_display.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "console/frame.h"
-#include "monitor/fix_type.h"
-#include "monitor/monitor_session.h"
+#include "monitor/sentences.h"
+#include "monitor/value_fields.h"
+#include "monitor/value_text.h"
 
 namespace monitor {
 
-using console::Black;
 using console::LightBlue;
-using console::White;
 using console::Yellow;
 
 namespace {
 
-using console::Degree;
-// The last column of the value areas (rows 8 to 18) and of the PDOP/HDOP
-// values: a value, however long, stays inside its area.
-constexpr int ValueEnd = 67;
-constexpr int DopEnd = 14;
-// Fields that end before the area does, at the next fixed text or value:
-// the waypoint ID cell, the RMB bearing before its distance, and the
-// variation and satellites in view before the "//" of the fix type.
-constexpr int WaypointIdEnd = 33;
-constexpr int RouteBearingEnd = 58;
-constexpr int BeforeFixType = 57;
-
-// Every value is written over its whole field, so that no cell keeps a
-// character of a longer value before it.
-void write(console::Console& con, int row, int column, int lastColumn, int foreground,
-           int background, std::string_view text) {
-    std::string field(text.substr(0, static_cast<std::size_t>(lastColumn - column + 1)));
-    field.resize(static_cast<std::size_t>(lastColumn - column + 1), ' ');
-    con.printAt(row, column, foreground, background, field);
-}
-
-// Value texts: black on light grey, to the end of their field.
-void value(console::Console& con, int row, int column, std::string_view text,
-           int lastColumn = ValueEnd) {
-    write(con, row, column, lastColumn, Black, White, text);
-}
-
-void blanks(console::Console& con, int row, int column, int count, int foreground = Black,
-            int background = White) {
-    con.printAt(row, column, foreground, background, std::string(count, ' '));
-}
-
-std::string first(const std::string& text, std::size_t n) {
-    return text.substr(0, n);
-}
-
-std::string after(const std::string& text, std::size_t n) {
-    return text.size() > n ? text.substr(n) : std::string();
-}
-
-std::string last(const std::string& text, std::size_t n) {
-    return text.size() > n ? text.substr(text.size() - n) : text;
-}
-
-// A value's unit and degree sign, or blanks in their place when the value
-// is empty.
-std::string unit(const std::string& value, std::string_view text) {
-    return value.empty() ? std::string(text.size(), ' ') : std::string(text);
-}
+// The scale and the steering bar's rows, gone with the route.
+constexpr int ScaleRow = 21;
+constexpr int ScaleColumn = 19;
+constexpr int ScaleWidth = 50;
+// What a long name leaves beside the name band, on the rows of the ID and
+// the name.
+constexpr int NameTrimColumn = 34;
+constexpr int NameTrimWidth = 6;
 
 // The ID brings back a name that was blanked with it.
-void showWaypointId(console::Console& con, MonitorSession& session) {
-    const std::string key = first(session.values.destinationId, 3);
-    value(con, 8, 29, " " + key + " ", WaypointIdEnd);
-    session.state.name.reveal(con, key, session.lastRecordNumber);
+void showWaypointId(ShowContext& show) {
+    showValue(show.con, fields::WaypointId, waypointIdText(show.values.destinationId));
+    show.state.name.reveal(show.con, show.values.destinationId.substr(0, 3), show.lastRecordNumber);
 }
 
 // BWC and BWR share one layout on two rows of their own.
 struct BearingLayout {
-    int row;
+    ValueField bearing;
+    ValueField distance;
     std::string SentenceValues::*bearingTrue;
     std::string SentenceValues::*bearingMag;
-    std::string SentenceValues::*distance;
+    std::string SentenceValues::*distanceValue;
     SentenceCounts::Kind counted;
     Area area;
     const char* type;
 };
 
-constexpr BearingLayout BwcLayout{17,
-                                  &SentenceValues::bwcBearingTrue,
-                                  &SentenceValues::bwcBearingMag,
-                                  &SentenceValues::bwcDistance,
-                                  SentenceCounts::Kind::Bwc,
-                                  Area::Lower,
-                                  "BWC"};
-constexpr BearingLayout BwrLayout{14,
+constexpr BearingLayout GreatCircle{fields::GreatCircleBearing,
+                                    fields::GreatCircleDistance,
+                                    &SentenceValues::bwcBearingTrue,
+                                    &SentenceValues::bwcBearingMag,
+                                    &SentenceValues::bwcDistance,
+                                    SentenceCounts::Kind::Bwc,
+                                    Area::Lower,
+                                    "BWC"};
+constexpr BearingLayout RhumbLine{fields::RhumbBearing,
+                                  fields::RhumbDistance,
                                   &SentenceValues::bwrBearingTrue,
                                   &SentenceValues::bwrBearingMag,
                                   &SentenceValues::bwrDistance,
@@ -104,96 +62,35 @@ constexpr BearingLayout BwrLayout{14,
 // The talkers named beside the bearing: Loran-C, Loran, integrated instrument.
 constexpr const char* NamedTalkers[] = {"LC", "LG", "II"};
 
-void showBearing(console::Console& con, MonitorSession& session, const BearingLayout& layout) {
-    MonitorState& s = session.state;
-    const SentenceValues& v = session.values;
+AfterShowing showBearing(ShowContext& show, const BearingLayout& layout) {
+    MonitorState& s = show.state;
+    const SentenceValues& v = show.values;
     s.counts.count(layout.counted);
     const std::string& bearingTrue = v.*layout.bearingTrue;
     if (bearingTrue.empty()) {
-        blanks(con, layout.row, 47, 21);
-        blanks(con, layout.row + 1, 47, 21);
-        blanks(con, 8, 29, 4);
-        s.name.hide(con);
-        s.crossTrack.holdScale(con);
+        blankValue(show.con, layout.bearing);
+        blankValue(show.con, layout.distance);
+        blankValue(show.con, fields::WaypointId);
+        s.name.hide(show.con);
+        s.crossTrack.holdScale(show.con);
     } else {
         s.crossTrack.releaseScale();
-        const std::string& bearingMag = v.*layout.bearingMag;
-        const std::string& distance = v.*layout.distance;
-        value(con, layout.row, 47,
-              " " + bearingTrue + Degree + "Tr" + "  " + bearingMag +
-                  unit(bearingMag, Degree + std::string("Mag ")));
-        value(con, layout.row + 1, 47, "      " + distance + unit(distance, " NM       "));
+        showValue(show.con, layout.bearing, bearingText(bearingTrue, v.*layout.bearingMag));
+        showValue(show.con, layout.distance, distanceText(v.*layout.distanceValue));
         for (const char* talker : NamedTalkers)
             if (v.headerField == std::string("$") + talker + layout.type)
-                value(con, layout.row, 64, std::string(" ") + talker + " ");
-        showWaypointId(con, session);
+                showValue(show.con,
+                          {layout.bearing.row, fields::TalkerColumn, layout.bearing.lastColumn},
+                          std::string(" ") + talker + " ");
+        showWaypointId(show);
     }
     s.areas.updated(layout.area);
-}
-
-void showCourse(console::Console& con, MonitorSession& session) {
-    MonitorState& s = session.state;
-    const SentenceValues& v = session.values;
-    s.counts.count(SentenceCounts::Kind::Course);
-    const bool threeDigits = v.courseTrue.size() == 3;
-    if (session.monitorMode == MonitorMode::Navigation) {
-        value(con, 11, 47,
-              " " + v.courseTrue + unit(v.courseTrue, Degree + std::string("Tr")) + "  " +
-                  v.courseMag + unit(v.courseMag, Degree + std::string("Mag")) +
-                  (threeDigits ? "     " : "   "));
-    } else {
-        value(con, 11, 47,
-              "     " + v.courseTrue + unit(v.courseTrue, Degree + std::string(" True")) +
-                  (threeDigits ? "        " : "       "));
-        std::string variation;
-        if (!v.magVariation.empty()) {
-            std::string direction = first(v.magVariationDir, 1);
-            if (!direction.empty() && direction[0] >= 'a' && direction[0] <= 'z')
-                direction[0] = static_cast<char>(direction[0] - 'a' + 'A');
-            variation = last(v.magVariation, 4) + Degree + direction;
-        }
-        value(con, 17, 50, variation, BeforeFixType);
-        s.areas.updated(Area::Lower);
-    }
-    value(con, 12, 47, "     " + v.speedKnots + unit(v.speedKnots, "  Kts"));
-    s.areas.updated(Area::Course);
-}
-
-// The minutes are everything after the degrees: two characters of a
-// latitude, three of a longitude.
-void showPosition(console::Console& con, MonitorSession& session) {
-    MonitorState& s = session.state;
-    const SentenceValues& v = session.values;
-    s.counts.count(SentenceCounts::Kind::Gll);
-    // Without its coordinate a row shows neither degree sign nor letter.
-    value(con, 8, 53,
-          v.gllLatitude.empty() ? ""
-                                : "  " + first(v.gllLatitude, 2) + Degree +
-                                      after(v.gllLatitude, 2) + "'" + v.gllLatHemisphere);
-    value(con, 9, 53,
-          v.gllLongitude.empty()
-              ? ""
-              : " " + first(v.gllLongitude, 3) + Degree + after(v.gllLongitude, 3) + "'" +
-                    first(v.gllLonHemisphere, 1));
-    s.areas.updated(Area::Position);
-}
-
-void showFixType(console::Console& con, const SentenceValues& v) {
-    value(con, 17, 58, "//  " + std::string(fixTypeWord(v.fixQuality)));
-}
-
-void showSatellitesInUse(console::Console& con, const SentenceValues& v) {
-    value(con, 18, 58, "//  " + v.satellitesInUse);
-}
-
-AfterShowing showFix(console::Console& con, MonitorSession& session) {
-    if (session.values.fixQuality == "0") {
-        emptyLogValues(session.log, session.values);
-        return AfterShowing::Redraw;
-    }
-    showFixType(con, session.values);
-    showSatellitesInUse(con, session.values);
     return AfterShowing::PassEnd;
+}
+
+void showFixTypeAndSatellites(console::Console& con, const SentenceValues& v) {
+    showValue(con, fields::FixType, fixTypeText(v.fixQuality));
+    showValue(con, fields::SatellitesInUse, satellitesInUseText(v.satellitesInUse));
 }
 
 bool firstOfSet(const std::string& messageNumber) {
@@ -201,172 +98,124 @@ bool firstOfSet(const std::string& messageNumber) {
     return digit != std::string::npos && messageNumber.substr(digit) == "1";
 }
 
+}  // namespace
+
+AfterShowing showGreatCircle(ShowContext& show) {
+    return showBearing(show, GreatCircle);
+}
+
+AfterShowing showRhumbLine(ShowContext& show) {
+    return showBearing(show, RhumbLine);
+}
+
+AfterShowing showCourse(ShowContext& show) {
+    MonitorState& s = show.state;
+    const SentenceValues& v = show.values;
+    s.counts.count(SentenceCounts::Kind::Course);
+    if (show.mode == MonitorMode::Navigation) {
+        showValue(show.con, fields::Course, navigationCourseText(v.courseTrue, v.courseMag));
+    } else {
+        showValue(show.con, fields::Course, gpsCourseText(v.courseTrue));
+        showValue(show.con, fields::Variation, variationText(v.magVariation, v.magVariationDir));
+        s.areas.updated(Area::Lower);
+    }
+    showValue(show.con, fields::Speed, speedText(v.speedKnots));
+    s.areas.updated(Area::Course);
+    return AfterShowing::PassEnd;
+}
+
+AfterShowing showPosition(ShowContext& show) {
+    const SentenceValues& v = show.values;
+    show.state.counts.count(SentenceCounts::Kind::Gll);
+    showValue(show.con, fields::Latitude, latitudeText(v.gllLatitude, v.gllLatHemisphere));
+    showValue(show.con, fields::Longitude, longitudeText(v.gllLongitude, v.gllLonHemisphere));
+    show.state.areas.updated(Area::Position);
+    return AfterShowing::PassEnd;
+}
+
+AfterShowing showFix(ShowContext& show) {
+    if (show.values.fixQuality == "0") {
+        emptyLogValues(show.log, show.values);
+        return AfterShowing::Redraw;
+    }
+    showFixTypeAndSatellites(show.con, show.values);
+    return AfterShowing::PassEnd;
+}
+
 // A receiver of several constellations sends a set per talker every
 // second: only the first message of a set counts as an update, or the
 // other areas would be taken for stopped.
-void showSatellitesInView(console::Console& con, MonitorSession& session) {
-    const SentenceValues& v = session.values;
+AfterShowing showSatellitesInView(ShowContext& show) {
+    const SentenceValues& v = show.values;
     const std::string shown =
-        session.inView.note(talkerOf(v.headerField), v.gsvSignal, v.satellitesInView);
-    session.log.satellitesInView = shown;
-    value(con, 18, 54, shown, BeforeFixType);
-    if (firstOfSet(v.gsvMessageNumber)) session.state.areas.updated();
+        show.inView.note(talkerOf(v.headerField), v.gsvSignal, v.satellitesInView);
+    show.log.satellitesInView = shown;
+    showValue(show.con, fields::SatellitesInView, shown);
+    if (firstOfSet(v.gsvMessageNumber)) show.state.areas.updated();
+    return AfterShowing::PassEnd;
 }
 
-void showDilution(console::Console& con, const SentenceValues& v) {
-    write(con, 2, 9, DopEnd, Yellow, LightBlue, v.pdop);
-    write(con, 3, 9, DopEnd, Yellow, LightBlue, v.hdop);
+AfterShowing showDilution(ShowContext& show) {
+    // On the screen's own ground, in the box at the top left.
+    writeField(show.con, fields::Pdop, Yellow, LightBlue, show.values.pdop);
+    writeField(show.con, fields::Hdop, Yellow, LightBlue, show.values.hdop);
+    return AfterShowing::PassEnd;
 }
 
 // RMB and XTE both carry the cross track error: each showing of it is
 // counted towards the loop head's full round.
-void showCrossTrack(console::Console& con, MonitorSession& session) {
-    session.state.counts.count(SentenceCounts::Kind::Xte);
-    session.state.crossTrack.update(con, session.values);
+AfterShowing showCrossTrack(ShowContext& show) {
+    show.state.counts.count(SentenceCounts::Kind::Xte);
+    show.state.crossTrack.update(show.con, show.values);
+    return AfterShowing::PassEnd;
 }
 
-AfterShowing showRoute(console::Console& con, MonitorSession& session) {
-    MonitorState& s = session.state;
-    const SentenceValues& v = session.values;
+AfterShowing showRoute(ShowContext& show) {
+    MonitorState& s = show.state;
+    const SentenceValues& v = show.values;
     const bool noDestination = v.destinationId.empty();
     if (noDestination) s.counts.countMissingDestination();
     if (s.counts.routeLost()) {
         // No route: the scale, the bar above it and the line below go.
-        blanks(con, 21, 19, 50, Yellow, LightBlue);
-        s.crossTrack.erase(con);
-        blanks(con, 8, 29, 5);
-        blanks(con, 14, 47, 21);
-        blanks(con, 15, 47, 21);
+        show.con.printAt(ScaleRow, ScaleColumn, Yellow, LightBlue, std::string(ScaleWidth, ' '));
+        s.crossTrack.erase(show.con);
+        blankValue(show.con, fields::WaypointId);
+        blankValue(show.con, fields::RhumbBearing);
+        blankValue(show.con, fields::RhumbDistance);
     }
     if (!noDestination) {
         // The route is back: the redraw starts afresh, its count with it.
         if (s.counts.routeLost()) return AfterShowing::Redraw;
-        showWaypointId(con, session);
+        showWaypointId(show);
     }
     s.areas.updated(Area::Waypoint);
     if (!noDestination) {
-        value(con, 14, 59, v.bwrDistance + unit(v.bwrDistance, " NM"));
-        value(con, 14, 48, v.bwrBearingTrue + unit(v.bwrBearingTrue, Degree + std::string("Tr")),
-              RouteBearingEnd);
+        showValue(show.con, fields::RouteDistance, routeDistanceText(v.bwrDistance));
+        showValue(show.con, fields::RouteBearing, routeBearingText(v.bwrBearingTrue));
         if (v.closingVelocity.empty())
-            blanks(con, 15, 47, 21);
+            blankValue(show.con, fields::RhumbDistance);
         else
-            value(con, 15, 53, v.closingVelocity + " Kts");
+            showValue(show.con, fields::ClosingVelocity, closingVelocityText(v.closingVelocity));
     }
     s.counts.count(SentenceCounts::Kind::Bwr);
-    showCrossTrack(con, session);
-    return AfterShowing::PassEnd;
-}
-
-}  // namespace
-
-AfterShowing showSentence(console::Console& con, MonitorSession& session, SentenceType type) {
-    switch (type) {
-        case SentenceType::Bwc:
-            showBearing(con, session, BwcLayout);
-            break;
-        case SentenceType::Bwr:
-            showBearing(con, session, BwrLayout);
-            break;
-        case SentenceType::Vtg:
-        case SentenceType::Rmc:
-            showCourse(con, session);
-            break;
-        case SentenceType::Gll:
-            showPosition(con, session);
-            break;
-        case SentenceType::Gga:
-            return showFix(con, session);
-        case SentenceType::Gsv:
-            showSatellitesInView(con, session);
-            break;
-        case SentenceType::Gsa:
-            showDilution(con, session.values);
-            break;
-        case SentenceType::Rmb:
-            return showRoute(con, session);
-        case SentenceType::Xte:
-            showCrossTrack(con, session);
-            break;
-        case SentenceType::None:
-            break;
-    }
-    return AfterShowing::PassEnd;
+    return showCrossTrack(show);
 }
 
 void showNoFix(console::Console& con) {
-    value(con, 17, 58, "//  None");
+    showValue(con, fields::FixType, "//  None");
 }
 
 // A plain GPS fix leaves "None" to the next GGA; every other quality names
 // itself at once.
 void showFixRegained(console::Console& con, const SentenceValues& v) {
-    if (v.fixQuality != "1") showFixType(con, v);
-    showSatellitesInUse(con, v);
-}
-
-bool SentenceCounts::takeFullRound() {
-    if (!std::ranges::all_of(shown_, [](int counted) { return counted == 4; })) return false;
-    shown_ = {};
-    return true;
-}
-
-void ValueAreas::endPass(console::Console& con, const CrossTrack& crossTrack, NameBand& name) {
-    updatesSinceCheck_ += passUpdates_;
-    if (updatesSinceCheck_ == 0) {
-        blank(con, name);
-        return;
-    }
-    if (updatesSinceCheck_ < 8) return;
-    updatesSinceCheck_ = 0;
-    check(con, crossTrack);
-    blank(con, name);
-}
-
-void ValueAreas::check(console::Console& con, const CrossTrack& crossTrack) {
-    if (crossTrack.invalidStatusCount() == 2) {
-        con.printAt(7, 66, Black, White, " DR ");
-        con.printAt(7, 70, Black, LightBlue, console::glyphText<console::LeftHalfBlock>);
-    } else if (crossTrack.invalidStatusCount() == 0) {
-        blanks(con, 7, 66, 6, Yellow, LightBlue);
-    }
-    lastChecked_ = refreshed_;
-    refreshed_ = AreaSet{};
-}
-
-void ValueAreas::blank(console::Console& con, NameBand& name) const {
-    if (lastChecked_.all()) return;
-    const auto missing = [&](Area area) { return !lastChecked_.has(area); };
-    if (missing(Area::Lower)) {
-        blanks(con, 17, 47, 21);
-        blanks(con, 18, 47, 21);
-    }
-    if (missing(Area::Waypoint)) {
-        blanks(con, 14, 47, 21);
-        blanks(con, 15, 47, 21);
-    }
-    if (missing(Area::Course)) {
-        blanks(con, 11, 47, 21);
-        blanks(con, 12, 47, 21);
-    }
-    if (missing(Area::Position)) {
-        blanks(con, 8, 53, 15);
-        blanks(con, 9, 53, 15);
-    }
-    if (missing(Area::Waypoint) && missing(Area::Lower)) {
-        blanks(con, 8, 29, 5);
-        if (name.shown()) name.hide(con);
-    }
-}
-
-int ValueAreas::takePassUpdates() {
-    return std::exchange(passUpdates_, 0);
+    if (v.fixQuality != "1") showValue(con, fields::FixType, fixTypeText(v.fixQuality));
+    showValue(con, fields::SatellitesInUse, satellitesInUseText(v.satellitesInUse));
 }
 
 void trimNameBand(console::Console& con, const NameBand& name) {
     if (!name.shown()) return;
-    blanks(con, 8, 34, 6, Yellow, LightBlue);
-    blanks(con, 9, 34, 6, Yellow, LightBlue);
+    for (int row : {fields::WaypointId.row, fields::WaypointId.row + 1})
+        con.printAt(row, NameTrimColumn, Yellow, LightBlue, std::string(NameTrimWidth, ' '));
 }
 
 }  // namespace monitor

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string>
+#include <string_view>
+
+#include "console/console.h"
 
 namespace monitor {
 
@@ -60,5 +61,14 @@ inline constexpr std::array WaypointArea{RhumbBearing, RhumbDistance};
 inline constexpr std::array LowerArea{GreatCircleBearing, GreatCircleDistance};
 
 }  // namespace fields
+
+// A text in its field in the colours given, cut or padded to the field's
+// width.
+void writeField(console::Console& con, const ValueField& field, int foreground, int background,
+                std::string_view text);
+// A value text in its field, black on light grey.
+void showValue(console::Console& con, const ValueField& field, std::string_view text);
+// The field blank, in the value colours.
+void blankValue(console::Console& con, const ValueField& field);
 
 }  // namespace monitor
