@@ -70,7 +70,7 @@ AfterShowing showBearing(ShowContext& show, const BearingLayout& layout) {
     if (bearingTrue.empty()) {
         blankValue(show.con, layout.bearing);
         blankValue(show.con, layout.distance);
-        blankValue(show.con, fields::WaypointIdUntrailed);
+        blankValue(show.con, fields::WaypointId);
         s.name.hide(show.con);
         s.crossTrack.holdScale(show.con);
     } else {

@@ -25,11 +25,8 @@ namespace fields {
 // long, stays inside its area.
 inline constexpr int ValueEnd = 67;
 
-// The destination's ID beside "Next Waypoint": a blank, three characters
-// and a blank. A BWC or BWR whose bearing has gone blanks it without its
-// last cell, which keeps the screen's ground until an ID has been shown.
+// The destination's ID beside "Next Waypoint", and the band of its name.
 inline constexpr ValueField WaypointId{8, 29, 33};
-inline constexpr ValueField WaypointIdUntrailed{8, 29, 32};
 inline constexpr ValueField Latitude{8, 53, ValueEnd};
 inline constexpr ValueField Longitude{9, 53, ValueEnd};
 inline constexpr ValueField Course{11, 47, ValueEnd};
