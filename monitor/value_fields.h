@@ -25,7 +25,9 @@ namespace fields {
 // long, stays inside its area.
 inline constexpr int ValueEnd = 67;
 
-// The destination's ID beside "Next Waypoint", and the band of its name.
+// The destination's ID beside "Next Waypoint": a blank, three characters
+// and a blank. Every redraw blanks it whole, so a BWC or BWR that blanks it
+// again leaves the same screen as it ever did.
 inline constexpr ValueField WaypointId{8, 29, 33};
 inline constexpr ValueField Latitude{8, 53, ValueEnd};
 inline constexpr ValueField Longitude{9, 53, ValueEnd};
