@@ -314,8 +314,13 @@ Place Monitor::reader() {
         noteHeader(values.headerField);
         if (escPressed()) return Place::MonitorExit;
         if (gpsMode() && values.fixQuality == "0") return Place::MonitorNoFixWait;
-        const SentenceType type = recogniseSentence(values.headerField, session_.monitorMode);
+        const auto now = StandIns::Clock::now();
+        const StandInNeeds needs = session_.standIns.needs(now);
+        const SentenceType type =
+            recogniseSentence(values.headerField, session_.monitorMode, needs);
         if (type == SentenceType::None) continue;
+        if (type == SentenceType::Gll) session_.standIns.gllRead(now);
+        if (type == SentenceType::Vtg) session_.standIns.vtgRead(now);
         SentenceTail tail = readSentence(type, readField_, values, session_.log);
         deferredHeaderReads_ = tail.extraFields;
         pendingHeader_ = std::move(tail.nextHeader);
@@ -325,7 +330,8 @@ Place Monitor::reader() {
                          session_.log,
                          session_.inView,
                          session_.monitorMode,
-                         session_.lastRecordNumber};
+                         session_.lastRecordNumber,
+                         needs};
         return sentenceRow(type).show(show) == AfterShowing::Redraw ? Place::MonitorRedraw
                                                                     : Place::MonitorPassEnd;
     }
@@ -413,6 +419,7 @@ void f10Handler(console::Console& con) {
 Place runMonitor(console::Console& con, devices::Channels& channels, MonitorSession& session,
                  Place entry) {
     session.inView.clear();
+    session.standIns = StandIns();
     return Monitor(con, channels, session).run(entry);
 }
 

@@ -11,6 +11,7 @@
 #include "monitor/pass_state.h"
 #include "monitor/satellites_in_view.h"
 #include "monitor/sentence_values.h"
+#include "monitor/stand_ins.h"
 
 namespace monitor {
 
@@ -36,6 +37,8 @@ struct MonitorSession {
     std::string lastRecordNumber;
     // The latest GSV count of each talker, for the visit.
     SatellitesInView inView;
+    // When GLL and VTG last came, for the visit.
+    StandIns standIns;
 };
 
 }  // namespace monitor

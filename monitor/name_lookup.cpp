@@ -21,12 +21,26 @@ void blankBand(console::Console& con) {
     con.printAt(9, 14, Black, White, std::string(20, ' '));
 }
 
+// A chart plotter names its destination ("BRIDGE BUOY"); a receiver that
+// takes its waypoints from the library sends their numbers.
+bool isRecordNumber(const std::string& destinationId) {
+    return !destinationId.empty() &&
+           destinationId.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace
 
 void NameBand::blank(console::Console& con) {
     blankBand(con);
     shown_ = true;
     onScreen_.clear();
+}
+
+void NameBand::showAsSent(console::Console& con, const std::string& destinationId) {
+    blankBand(con);
+    shown_ = true;
+    onScreen_ = destinationId.substr(0, NameRoom);
+    con.printAt(9, 15, Black, White, onScreen_);
 }
 
 void NameBand::hide(console::Console& con) {
@@ -49,7 +63,13 @@ void NameBand::lookUp(console::Console& con, devices::Channels& channels,
     // A name blanked with its waypoint ID waits for the ID.
     if (hidden_) return;
     const std::string lookupKey = destinationId.substr(0, 3);
-    if (lookupKey == lastRecordNumber) return;
+    if (lookupKey == lastRecordNumber) {
+        // The library has been searched for this key in vain: a named
+        // destination shows as it came, even one that shares the key.
+        if (!isRecordNumber(destinationId) && onScreen_ != destinationId.substr(0, NameRoom))
+            showAsSent(con, destinationId);
+        return;
+    }
 
     // A library without the record is read past its end: that failure ends
     // the search, and its recovery goes on at the loop head.
@@ -77,6 +97,13 @@ void NameBand::lookUp(console::Console& con, devices::Channels& channels,
         if (recordsRead == library::WaypointTable::Size) {
             if (lookupFailures_ < INT16_MAX) ++lookupFailures_;
             if (lookupFailures_ > 3) lastRecordNumber = lookupKey;
+            // No record has it: a destination that is a name is its own.
+            if (!isRecordNumber(destinationId)) {
+                showAsSent(con, destinationId);
+                log.waypointName.clear();
+                channels.closeChannel(2);
+                return;
+            }
         }
     }
 }

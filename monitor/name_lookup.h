@@ -18,7 +18,8 @@ class NameBand {
     // Shows the name of the waypoint whose number begins `destinationId`,
     // unless that number is `lastRecordNumber`, the record read last. A
     // missing file or its end stops the lookup and the pass; the monitor
-    // goes on at its loop head.
+    // goes on at its loop head. A destination that no record has and that
+    // is not a number (a plotter's "BRIDGE BUOY") is shown as it came.
     void lookUp(console::Console& con, devices::Channels& channels,
                 const std::string& destinationId, std::string& lastRecordNumber, LogValues& log);
 
@@ -33,6 +34,7 @@ class NameBand {
 
   private:
     void blank(console::Console& con);
+    void showAsSent(console::Console& con, const std::string& destinationId);
 
     // Lookups that read a full library without finding the number.
     int lookupFailures_ = 0;

@@ -25,20 +25,19 @@ constexpr Slot BwrFields[] = {Skip, Skip,
                               Skip, &S::destinationId,
                               Skip};
 constexpr Slot VtgFields[] = {&S::courseTrue, Skip, &S::courseMag, Skip, &S::speedKnots};
-constexpr Slot RmcFields[] = {&S::utcTime,
-                              Skip,
-                              Skip,
-                              Skip,
-                              Skip,
-                              Skip,
-                              &S::speedKnots,
-                              &S::courseTrue,
-                              &S::utcDate,
-                              &S::magVariation,
-                              &S::magVariationDir};
+constexpr Slot RmcFields[] = {&S::utcTime,          &S::rmcStatus,      &S::rmcLatitude,
+                              &S::rmcLatHemisphere, &S::rmcLongitude,   &S::rmcLonHemisphere,
+                              &S::speedKnots,       &S::courseTrue,     &S::utcDate,
+                              &S::magVariation,     &S::magVariationDir};
 constexpr Slot GllFields[] = {&S::gllLatitude, &S::gllLatHemisphere, &S::gllLongitude,
                               &S::gllLonHemisphere};
-constexpr Slot GgaFields[] = {Skip, Skip, Skip, Skip, Skip, &S::fixQuality, &S::satellitesInUse};
+constexpr Slot GgaFields[] = {Skip,
+                              &S::ggaLatitude,
+                              &S::ggaLatHemisphere,
+                              &S::ggaLongitude,
+                              &S::ggaLonHemisphere,
+                              &S::fixQuality,
+                              &S::satellitesInUse};
 constexpr Slot GsvFields[] = {Skip, &S::gsvMessageNumber, &S::satellitesInView};
 constexpr Slot GsaFields[] = {Skip, Skip, Skip, Skip, Skip, Skip, Skip,     Skip,
                               Skip, Skip, Skip, Skip, Skip, Skip, &S::pdop, &S::hdop};
@@ -104,16 +103,18 @@ constexpr SentenceRow Vtg{SentenceType::Vtg, "VTG", VtgFields, nullptr, Tail::No
 constexpr SentenceRow Gll{SentenceType::Gll, "GLL", GllFields, copyGll, Tail::None, showPosition};
 constexpr SentenceRow Xte{SentenceType::Xte, "XTE", XteFields, nullptr, Tail::None, showCrossTrack};
 constexpr SentenceRow Rmb{SentenceType::Rmb, "RMB", RmbFields, copyRmb, Tail::None, showRoute};
-constexpr SentenceRow Rmc{SentenceType::Rmc, "RMC", RmcFields, copyRmc, Tail::None, showCourse};
+constexpr SentenceRow Rmc{SentenceType::Rmc, "RMC", RmcFields, copyRmc, Tail::None, showRmc};
 constexpr SentenceRow Gsa{SentenceType::Gsa, "GSA", GsaFields, copyGsa, Tail::None, showDilution};
 constexpr SentenceRow Gsv{SentenceType::Gsv,   "GSV", GsvFields, nullptr, Tail::Satellites,
                           showSatellitesInView};
-constexpr SentenceRow Gga{SentenceType::Gga, "GGA", GgaFields, copyGga, Tail::None, showFix};
+constexpr SentenceRow Gga{SentenceType::Gga, "GGA", GgaFields, copyGga, Tail::None, showGga};
 
 constexpr const SentenceRow* AllRows[] = {&Bwc, &Bwr, &Vtg, &Gll, &Xte,
                                           &Rmb, &Rmc, &Gsa, &Gsv, &Gga};
 constexpr const SentenceRow* NavigationOrder[] = {&Bwc, &Vtg, &Bwr, &Gll, &Xte};
 constexpr const SentenceRow* GpsOrder[] = {&Gll, &Rmc, &Gga, &Gsv, &Gsa, &Rmb};
+// Read in navigation mode only while they stand in for a missing sentence.
+constexpr const SentenceRow* NavigationStandIns[] = {&Rmc, &Gga};
 
 }  // namespace
 
@@ -126,6 +127,11 @@ const SentenceRow& sentenceRow(SentenceType type) {
 std::span<const SentenceRow* const> sentencesOf(MonitorMode mode) {
     if (mode == MonitorMode::Gps) return GpsOrder;
     return NavigationOrder;
+}
+
+std::span<const SentenceRow* const> standInsOf(MonitorMode mode) {
+    if (mode == MonitorMode::Gps) return {};
+    return NavigationStandIns;
 }
 
 }  // namespace monitor

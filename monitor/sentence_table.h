@@ -41,5 +41,8 @@ struct SentenceRow {
 const SentenceRow& sentenceRow(SentenceType type);
 // The sentences of a mode, in the order a header is tried against them.
 std::span<const SentenceRow* const> sentencesOf(MonitorMode mode);
+// The sentences of another mode that a mode reads too while they stand in
+// for one the receiver does not send (RMC and GGA in navigation mode).
+std::span<const SentenceRow* const> standInsOf(MonitorMode mode);
 
 }  // namespace monitor

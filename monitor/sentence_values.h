@@ -42,6 +42,16 @@ struct SentenceValues {
     std::string xteMagnitude;
     std::string steerDirection;
     std::string closingVelocity;
+    // The position of RMC and GGA, for a receiver that sends no GLL.
+    std::string rmcStatus;
+    std::string rmcLatitude;
+    std::string rmcLatHemisphere;
+    std::string rmcLongitude;
+    std::string rmcLonHemisphere;
+    std::string ggaLatitude;
+    std::string ggaLatHemisphere;
+    std::string ggaLongitude;
+    std::string ggaLonHemisphere;
 };
 
 // The copies the printer log prints: the last value received, kept across

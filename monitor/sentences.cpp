@@ -66,9 +66,13 @@ bool headerNames(std::string_view header, std::string_view type) {
     return tail == type;
 }
 
-SentenceType recogniseSentence(std::string_view header, MonitorMode mode) {
+SentenceType recogniseSentence(std::string_view header, MonitorMode mode, StandInNeeds needs) {
     for (const SentenceRow* row : sentencesOf(mode))
         if (headerNames(header, row->letters)) return row->type;
+    if (!needs.position && !needs.course) return SentenceType::None;
+    for (const SentenceRow* row : standInsOf(mode))
+        if (headerNames(header, row->letters) && (needs.position || row->type == SentenceType::Rmc))
+            return row->type;
     return SentenceType::None;
 }
 

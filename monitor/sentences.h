@@ -9,14 +9,16 @@
 
 #include "monitor/monitor_mode.h"
 #include "monitor/sentence_values.h"
+#include "monitor/stand_ins.h"
 
 namespace monitor {
 
 enum class SentenceType { None, Bwc, Bwr, Vtg, Gll, Xte, Rmb, Rmc, Gsa, Gsv, Gga };
 
 // The last three characters of the header (all of it when shorter) against
-// the types of the mode, in the mode's order.
-SentenceType recogniseSentence(std::string_view header, MonitorMode mode);
+// the types of the mode, in the mode's order; then, while a value waits
+// for a stand-in, against the sentences that stand in for it.
+SentenceType recogniseSentence(std::string_view header, MonitorMode mode, StandInNeeds needs = {});
 
 // Whether the header names the type by its last three characters.
 bool headerNames(std::string_view header, std::string_view type);

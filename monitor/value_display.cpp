@@ -108,10 +108,10 @@ AfterShowing showRhumbLine(ShowContext& show) {
     return showBearing(show, RhumbLine);
 }
 
-AfterShowing showCourse(ShowContext& show) {
+// The course and speed of a VTG or an RMC, counted or not.
+void showCourseValues(ShowContext& show) {
     MonitorState& s = show.state;
     const SentenceValues& v = show.values;
-    s.counts.count(SentenceCounts::Kind::Course);
     if (show.mode == MonitorMode::Navigation) {
         showValue(show.con, fields::Course, navigationCourseText(v.courseTrue, v.courseMag));
     } else {
@@ -121,6 +121,11 @@ AfterShowing showCourse(ShowContext& show) {
     }
     showValue(show.con, fields::Speed, speedText(v.speedKnots));
     s.areas.updated(Area::Course);
+}
+
+AfterShowing showCourse(ShowContext& show) {
+    show.state.counts.count(SentenceCounts::Kind::Course);
+    showCourseValues(show);
     return AfterShowing::PassEnd;
 }
 
@@ -133,12 +138,50 @@ AfterShowing showPosition(ShowContext& show) {
     return AfterShowing::PassEnd;
 }
 
-AfterShowing showFix(ShowContext& show) {
-    if (show.values.fixQuality == "0") {
-        emptyLogValues(show.log, show.values);
-        return AfterShowing::Redraw;
+// A GGA's or RMC's position where no GLL comes: shown, and logged, as a
+// GLL's would be, without counting as one.
+void showStandInPosition(ShowContext& show, const std::string& latitude,
+                         const std::string& latHemisphere, const std::string& longitude,
+                         const std::string& lonHemisphere) {
+    if (latitude.empty() || longitude.empty()) return;
+    showValue(show.con, fields::Latitude, latitudeText(latitude, latHemisphere));
+    showValue(show.con, fields::Longitude, longitudeText(longitude, lonHemisphere));
+    show.state.areas.updated(Area::Position);
+    show.log.latitude = latitude;
+    show.log.latHemisphere = latHemisphere;
+    show.log.longitude = longitude;
+    show.log.lonHemisphere = lonHemisphere;
+}
+
+// In GPS mode the course, as always; in navigation mode, where it is read
+// only to stand in, the course where no VTG comes. Its position, where it
+// is valid and no GLL comes.
+AfterShowing showRmc(ShowContext& show) {
+    const SentenceValues& v = show.values;
+    if (show.mode == MonitorMode::Gps)
+        showCourse(show);
+    else if (show.needs.course)
+        showCourseValues(show);
+    if (show.needs.position && v.rmcStatus == "A")
+        showStandInPosition(show, v.rmcLatitude, v.rmcLatHemisphere, v.rmcLongitude,
+                            v.rmcLonHemisphere);
+    return AfterShowing::PassEnd;
+}
+
+// In GPS mode the fix, as always, where a quality of 0 asks for a redraw;
+// the position of a fix where no GLL comes.
+AfterShowing showGga(ShowContext& show) {
+    const SentenceValues& v = show.values;
+    if (show.mode == MonitorMode::Gps) {
+        if (v.fixQuality == "0") {
+            emptyLogValues(show.log, show.values);
+            return AfterShowing::Redraw;
+        }
+        showFixTypeAndSatellites(show.con, v);
     }
-    showFixTypeAndSatellites(show.con, show.values);
+    if (show.needs.position && !v.fixQuality.empty() && v.fixQuality != "0")
+        showStandInPosition(show, v.ggaLatitude, v.ggaLatHemisphere, v.ggaLongitude,
+                            v.ggaLonHemisphere);
     return AfterShowing::PassEnd;
 }
 

@@ -11,12 +11,14 @@
 #include "monitor/pass_state.h"
 #include "monitor/satellites_in_view.h"
 #include "monitor/sentence_values.h"
+#include "monitor/stand_ins.h"
 
 namespace monitor {
 
 // What a show function works on: the screen, the visit's state, the values
 // just read and their log copies, the satellites of the visit, the mode,
-// and the record the name lookup read last.
+// the record the name lookup read last, and the values that wait for a
+// stand-in.
 struct ShowContext {
     console::Console& con;
     MonitorState& state;
@@ -25,6 +27,7 @@ struct ShowContext {
     SatellitesInView& inView;
     MonitorMode mode;
     const std::string& lastRecordNumber;
+    StandInNeeds needs;
 };
 
 enum class AfterShowing { PassEnd, Redraw };
@@ -33,9 +36,10 @@ enum class AfterShowing { PassEnd, Redraw };
 // destination back ask for a redraw.
 AfterShowing showGreatCircle(ShowContext& show);       // BWC
 AfterShowing showRhumbLine(ShowContext& show);         // BWR
-AfterShowing showCourse(ShowContext& show);            // VTG, RMC
+AfterShowing showCourse(ShowContext& show);            // VTG
 AfterShowing showPosition(ShowContext& show);          // GLL
-AfterShowing showFix(ShowContext& show);               // GGA
+AfterShowing showRmc(ShowContext& show);               // RMC
+AfterShowing showGga(ShowContext& show);               // GGA
 AfterShowing showSatellitesInView(ShowContext& show);  // GSV
 AfterShowing showDilution(ShowContext& show);          // GSA
 AfterShowing showRoute(ShowContext& show);             // RMB
