@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -17,6 +18,17 @@ inline std::string readNmeaLog(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The receiver's lines of a log, without their line ends; comments left out.
+inline std::vector<std::string> nmeaLogLines(const std::string& name) {
+    std::istringstream in(readNmeaLog(name));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace testing_support

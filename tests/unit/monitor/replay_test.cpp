@@ -2,8 +2,6 @@
 // them, reopens its port as its rules say, and shows what the log carries.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,16 +16,7 @@ namespace keys = console::keys;
 using testing_support::MonitorFixture;
 using testing_support::OpenCounter;
 
-// The receiver's lines of a log, comments left out.
-std::vector<std::string> logLines(const std::string& name) {
-    std::istringstream in(testing_support::readNmeaLog(name));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    }
-    return lines;
-}
+using testing_support::nmeaLogLines;
 
 struct Replay {
     const char* log;
@@ -57,7 +46,7 @@ struct MonitorReplay : MonitorFixture {};
 
 TEST_F(MonitorReplay, LogsThroughBothModes) {
     for (const Replay& replay : Replays) {
-        const auto lines = logLines(replay.log);
+        const auto lines = nmeaLogLines(replay.log);
         ASSERT_GT(lines.size(), 100u) << replay.log;
         std::string lastGll;
         for (const auto& line : lines)
@@ -114,7 +103,7 @@ TEST_F(MonitorReplay, FourConstellationsShowWholeAndSteady) {
     // field wakes at the keys' tick, not after its whole slice.
     testing_support::SleepingKeys sleeping{keys};
     keySource = &sleeping;
-    const auto lines = logLines("ublox-neo-m9n-nmea.log");
+    const auto lines = nmeaLogLines("ublox-neo-m9n-nmea.log");
     enterMonitor();
     keys.press(keys::F10);
     settleInWait();

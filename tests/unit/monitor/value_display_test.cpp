@@ -491,6 +491,16 @@ TEST_F(MonitorValues, TheNameOfTheDestinationComesFromTheLibrary) {
     EXPECT_EQ(libraryOpens.opens(), 4);
 }
 
+// A chart plotter names its destination: no record has the name, and the
+// band shows it as it came, cut to the band; the ID cell its first three.
+TEST_F(MonitorValues, ADestinationThatIsANameShowsAsItCame) {
+    writeLibrary(library::WaypointTable::Size, [](int i) { return "SPOT " + std::to_string(i); });
+    runCase(true, {"$GPRMB,A,0.12,L,NEEDLS,BRIDGE BUOY OF THE SOLENT,5038.000,N,00138.000,W,"
+                   "001.8,041.1,006.7,V*00"});
+    expectCells({{8, 29, " BRI "}, {9, 14, " BRIDGE BUOY OF THE "}});
+    EXPECT_EQ(session().log.waypointName, "");
+}
+
 TEST_F(MonitorValues, AfterARedrawTheEmptyKeyIsSearchedFourTimesInAFullLibrary) {
     writeLibrary(library::WaypointTable::Size, [](int i) { return i == 12 ? "HARBOR" : ""; });
     const char* bwc = "$GPBWC,225444,4917.24,N,12309.57,W,123.4,T,125.6,M,1.23,N,012,A*2C";
