@@ -200,8 +200,7 @@ TEST_P(Unplugged, ClearsTheValuesSaysSoAndReadsTheDeviceThatComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(At, Unplugged,
                          ::testing::Values(Moment{"TheWait", ""}, Moment{"AField", "$GPGLL,49"},
-                                           Moment{"ALineEnd", "$GPGLL,4916.45,N,12311.12,W*71\r"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           Moment{"ALineEnd", "$GPGLL,4916.45,N,12311.12,W*71\r"}));
 
 // A device replaced under the port's name while the old one still answers
 // (a receiver plugged into another socket that takes the old name): the

@@ -91,15 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                                           TcpPeer::sendAll(fd, GllA + "$GPGLL,50", stopping);
                                           TcpPeer::pause(milliseconds(300), stopping);
                                       }},
-                      FirstConnection{"Resets",
-                                      [](int fd, int, const std::atomic<bool>& stopping) {
+                      FirstConnection{"Resets", [](int fd, int, const std::atomic<bool>& stopping) {
                                           TcpPeer::sendAll(fd, GllA, stopping);
                                           TcpPeer::pause(milliseconds(300), stopping);
                                           const linger abort{1, 0};
                                           ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort,
                                                        sizeof abort);
-                                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                      }}));
 
 TEST_F(NetworkLink, APeerThatDiesIsNamedWithTheReasonUntilItComesBack) {
     TcpPeer peer([](int fd, int index, const std::atomic<bool>& stopping) {
