@@ -104,9 +104,11 @@ SerialPort::~SerialPort() {
 
 void SerialPort::open(const std::string& path, Recording recording) {
     const std::string operation = "open " + name();
-    do fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) {
+    int opened;
+    do opened = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    while (opened < 0 && errno == EINTR);
+    fd_ = UniqueFd(opened);
+    if (!fd_.valid()) {
         if (errno == EBUSY) throw console::Failure(operation, "port in use by another program");
         if (errno == EACCES)
             throw console::Failure::fromErrno(operation, EACCES).withAdvice(accessAdvice(path));
@@ -114,30 +116,30 @@ void SerialPort::open(const std::string& path, Recording recording) {
     }
     // Refused before the lock and the line settings touch it; closed without
     // the release's output flush, which would drop what the screen has sent.
-    if (isOwnTerminal(fd_)) {
-        ::close(std::exchange(fd_, -1));
+    if (isOwnTerminal(fd_.get())) {
+        fd_.close();
         throw console::Failure(operation, "this is TERNO's own terminal");
     }
     int locked;
-    do locked = ::flock(fd_, LOCK_EX | LOCK_NB);
+    do locked = ::flock(fd_.get(), LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         if (errno == EWOULDBLOCK)
             throw console::Failure(operation, "port in use by another program");
         throw console::Failure::fromErrno(operation, errno);
     }
-    applyLineSettings(fd_, settings_, operation);
+    applyLineSettings(fd_.get(), settings_, operation);
     // The master side of a pseudo-terminal may reopen its slave; only a real
     // port is closed to every other open.
-    if (!isPseudoTerminal(fd_)) {
-        if (::ioctl(fd_, TIOCEXCL) != 0) throw console::Failure::fromErrno(operation, errno);
+    if (!isPseudoTerminal(fd_.get())) {
+        if (::ioctl(fd_.get(), TIOCEXCL) != 0) throw console::Failure::fromErrno(operation, errno);
         exclusive_ = true;
     }
     // What arrived before the open, or was unread at the last close, is gone.
-    ::tcflush(fd_, TCIFLUSH);
-    lineErrors_ = lineErrorCount(fd_);
+    ::tcflush(fd_.get(), TCIFLUSH);
+    lineErrors_ = lineErrorCount(fd_.get());
     struct stat st {};
-    if (::fstat(fd_, &st) == 0) {
+    if (::fstat(fd_.get(), &st) == 0) {
         device_ = st.st_rdev;
         node_ = st.st_ino;
     }
@@ -153,14 +155,14 @@ void SerialPort::open(const std::string& path, Recording recording) {
 
     // Characters of a port that is read count as waiting until they are;
     // a port opened to write never reads what its receiver says.
-    intake_.start(fd_, direction() == Direction::Input, Intake::Line, std::move(recording));
+    intake_.start(fd_.get(), direction() == Direction::Input, Intake::Line, std::move(recording));
 }
 
 void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operation) {
     if (lines == 0) return;
     const auto deadline = Clock::now() + milliseconds(timeoutMs);
     for (;;) {
-        const auto status = modemLines(fd_);
+        const auto status = modemLines(fd_.get());
         // A device that cannot report its lines counts as ready.
         if (!status) return;
         int missing = 0;
@@ -191,7 +193,7 @@ void SerialPort::checkLink() {
 void SerialPort::checkReceiveErrors() {
     intake_.checkOverflow();
     if (lineErrors_ && !intake_.disconnected()) {
-        const auto now = lineErrorCount(fd_);
+        const auto now = lineErrorCount(fd_.get());
         if (now && *now != *lineErrors_) {
             lineErrors_ = now;
             throw console::Failure("read " + name(), "receive error (overrun, framing or break)");
@@ -216,7 +218,7 @@ void SerialPort::write(std::string_view bytes) {
     if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
     awaitSendingLines(operation);
     // An unplugged device fails its writes with one of these.
-    if (!writePaced({con_, fd_, false, transmit_}, bytes, operation, {EIO, ENXIO, ENODEV},
+    if (!writePaced({con_, fd_.get(), false, transmit_}, bytes, operation, {EIO, ENXIO, ENODEV},
                     written_)) {
         intake_.disconnect();
         throw console::Failure(operation, "device disconnected");
@@ -228,11 +230,11 @@ void SerialPort::write(std::string_view bytes) {
 // the wait. A UART's queue empties at the line rate as the buffer's does.
 void SerialPort::drainOutput() {
     const std::string operation = "close " + name();
-    awaitSent({con_, fd_, false, transmit_}, operation, [&]() -> std::optional<int> {
+    awaitSent({con_, fd_.get(), false, transmit_}, operation, [&]() -> std::optional<int> {
         // A receiver that has gone takes nothing more.
         if (intake_.disconnected()) return std::nullopt;
         awaitSendingLines(operation);
-        return pendingOutput(fd_).value_or(0);
+        return pendingOutput(fd_.get()).value_or(0);
     });
     con_.pause(ClosePause);
 }
@@ -244,13 +246,13 @@ void SerialPort::close() {
 
 void SerialPort::release(bool dropUnsent) noexcept {
     intake_.stop();
-    if (fd_ < 0) return;
+    if (!fd_.valid()) return;
     // What is still queued would hold close(2) for the driver's closing
     // wait (30 s on a UART). An orderly close has let it go out; a
     // pseudo-terminal keeps it for its reader, and a flush would drop it.
-    if (dropUnsent) ::tcflush(fd_, TCOFLUSH);
-    if (exclusive_) ::ioctl(fd_, TIOCNXCL);
-    ::close(std::exchange(fd_, -1));
+    if (dropUnsent) ::tcflush(fd_.get(), TCOFLUSH);
+    if (exclusive_) ::ioctl(fd_.get(), TIOCNXCL);
+    fd_.close();
 }
 
 }  // namespace devices

@@ -13,6 +13,7 @@
 #include "devices/receive_intake.h"
 #include "devices/target.h"
 #include "devices/transmit_buffer.h"
+#include "devices/unique_fd.h"
 
 namespace devices {
 
@@ -53,7 +54,7 @@ class SerialPort : public Target {
     console::Console& con_;
     SerialSettings settings_;
     bool modemLines_;
-    int fd_ = -1;
+    UniqueFd fd_;
     bool exclusive_ = false;
     std::string path_;
     // The device the port was opened on, as its name then led to it.
