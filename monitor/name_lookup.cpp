@@ -57,26 +57,9 @@ void NameBand::reveal(console::Console& con, const std::string& key,
     if (!onScreen_.empty()) con.printAt(9, 15, Black, White, onScreen_);
 }
 
-void NameBand::lookUp(console::Console& con, devices::Channels& channels,
-                      const std::string& destinationId, std::string& lastRecordNumber,
-                      LogValues& log) {
-    // A name blanked with its waypoint ID waits for the ID.
-    if (hidden_) return;
-    const std::string lookupKey = destinationId.substr(0, 3);
-    if (lookupKey == lastRecordNumber) {
-        // The library has been searched for this key in vain: a named
-        // destination shows as it came, even one that shares the key.
-        if (!isRecordNumber(destinationId) && onScreen_ != destinationId.substr(0, NameRoom))
-            showAsSent(con, destinationId);
-        return;
-    }
-
-    // A library without the record is read past its end: that failure ends
-    // the search, and its recovery goes on at the loop head.
-    console::ArmedRecovery notFound(con.failures(), [&log](const console::Failure&) {
-        log.waypointName.clear();
-        return console::Place::MonitorLoopHead;
-    });
+void NameBand::search(console::Console& con, devices::Channels& channels,
+                      const std::string& destinationId, const std::string& lookupKey,
+                      std::string& lastRecordNumber, LogValues& log) {
     channels.closeChannel(2);
     channels.openChannel(2, devices::LibraryFileName, devices::Direction::Input);
     int recordsRead = 0;
@@ -105,6 +88,29 @@ void NameBand::lookUp(console::Console& con, devices::Channels& channels,
                 return;
             }
         }
+    }
+}
+
+void NameBand::lookUp(console::Console& con, devices::Channels& channels,
+                      const std::string& destinationId, std::string& lastRecordNumber,
+                      LogValues& log) {
+    // A name blanked with its waypoint ID waits for the ID.
+    if (hidden_) return;
+    const std::string lookupKey = destinationId.substr(0, 3);
+    if (lookupKey == lastRecordNumber) {
+        // The library has been searched for this key in vain: a named
+        // destination shows as it came, even one that shares the key.
+        if (!isRecordNumber(destinationId) && onScreen_ != destinationId.substr(0, NameRoom))
+            showAsSent(con, destinationId);
+        return;
+    }
+
+    // A library without the record is read past its end: that failure ends
+    // the search and the pass, and the monitor goes on at its loop head.
+    try {
+        search(con, channels, destinationId, lookupKey, lastRecordNumber, log);
+    } catch (const console::Failure&) {
+        log.waypointName.clear();
     }
 }
 

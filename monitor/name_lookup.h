@@ -1,5 +1,5 @@
 // The destination's name, looked up record by record in GPSWPT.DAT on
-// channel #2 under a recovery of its own, in the name band on row 9.
+// channel #2, in the name band on row 9; a lookup that fails ends there.
 #pragma once
 
 #include <string>
@@ -35,6 +35,11 @@ class NameBand {
   private:
     void blank(console::Console& con);
     void showAsSent(console::Console& con, const std::string& destinationId);
+    // Reads the library record by record until the key's record, or past
+    // its end, which fails.
+    void search(console::Console& con, devices::Channels& channels,
+                const std::string& destinationId, const std::string& lookupKey,
+                std::string& lastRecordNumber, LogValues& log);
 
     // Lookups that read a full library without finding the number.
     int lookupFailures_ = 0;
