@@ -50,9 +50,30 @@ EventSource dataSource(const MonitorSession& session) {
     return portRow(session) == 0 ? EventSource::SerialData1 : EventSource::SerialData2;
 }
 
+// The monitor's own steps. The program enters it at its redraw, keeping
+// or switching the mode (the places MonitorRedraw and MonitorSwitchMode);
+// every other step is reached from inside it.
+enum class Step {
+    Redraw,        // the full redraw, keeping the mode
+    SwitchMode,    // the full redraw, switching the mode
+    LoopHead,      // the head of a pass
+    Wait,          // the wait for data
+    Reader,        // the field reader
+    PassEnd,       // the end of a pass, after a sentence was shown
+    AreaBlanking,  // the pass end from its area blanking, after a redraw
+    NoFixWait,     // the wait for a fix (GPS mode)
+    DataLog,       // F3 in GPS mode: the data log, then a redraw
+    Exit,          // the exit to the main menu
+};
+
+// Thrown by a handler or a hook of the monitor that goes on at another step.
+struct GoTo {
+    Step step;
+};
+
 // F3's handler in GPS mode.
 void startDataLog() {
-    throw Continue{Place::MonitorDataLog};
+    throw GoTo{Step::DataLog};
 }
 
 // While the block prints, F3 is held: a press is only remembered, and once
@@ -88,15 +109,15 @@ class Monitor {
     Place run(Place at);
 
   private:
-    Place redraw(bool switchMode);
-    Place loopHead();
-    Place wait();
-    Place reader();
-    Place passEnd();
-    Place areaBlanking();
-    Place passTail();
-    Place noFixWait();
-    Place dataLog();
+    Step redraw(bool switchMode);
+    Step loopHead();
+    Step wait();
+    Step reader();
+    Step passEnd();
+    Step areaBlanking();
+    Step passTail();
+    Step noFixWait();
+    Step dataLog();
     Place exit();
     void armRecovery();
     void reopenPort(bool afterFailure);
@@ -150,7 +171,7 @@ Place Monitor::run(Place at) {
     // While a field read waits for characters, Esc leaves; F3 and F10 are
     // dispatched by the key read itself. Either abandons the read.
     channels_.setReadWaitHook([this] {
-        if (escPressed()) throw Continue{Place::MonitorExit};
+        if (escPressed()) throw GoTo{Step::Exit};
         watchPort();
     });
     // The data handlers know this visit; none outlives it.
@@ -164,46 +185,54 @@ Place Monitor::run(Place at) {
         }
     } restore{channels_, con_.events()};
 
+    Step step = at == Place::MonitorSwitchMode ? Step::SwitchMode : Step::Redraw;
     for (;;) {
         try {
-            switch (at) {
-                case Place::MonitorRedraw:
-                    at = redraw(false);
+            switch (step) {
+                case Step::Redraw:
+                    step = redraw(false);
                     break;
-                case Place::MonitorSwitchMode:
-                    at = redraw(true);
+                case Step::SwitchMode:
+                    step = redraw(true);
                     break;
-                case Place::MonitorLoopHead:
-                    at = loopHead();
+                case Step::LoopHead:
+                    step = loopHead();
                     break;
-                case Place::MonitorWait:
-                    at = wait();
+                case Step::Wait:
+                    step = wait();
                     break;
-                case Place::MonitorReader:
-                    at = reader();
+                case Step::Reader:
+                    step = reader();
                     break;
-                case Place::MonitorPassEnd:
-                    at = passEnd();
+                case Step::PassEnd:
+                    step = passEnd();
                     break;
-                case Place::MonitorAreaBlanking:
-                    at = areaBlanking();
+                case Step::AreaBlanking:
+                    step = areaBlanking();
                     break;
-                case Place::MonitorNoFixWait:
-                    at = noFixWait();
+                case Step::NoFixWait:
+                    step = noFixWait();
                     break;
-                case Place::MonitorDataLog:
-                    at = dataLog();
+                case Step::DataLog:
+                    step = dataLog();
                     break;
-                case Place::MonitorExit:
+                case Step::Exit:
                     return exit();
-                default:
-                    // Not a place of the monitor: the shell goes on there.
-                    return at;
             }
+        } catch (const GoTo& next) {
+            step = next.step;
         } catch (const Continue& next) {
-            at = next.place;
+            // The F10 handler's redraw; any other place is the shell's.
+            if (next.place == Place::MonitorSwitchMode)
+                step = Step::SwitchMode;
+            else if (next.place == Place::MonitorRedraw)
+                step = Step::Redraw;
+            else
+                return next.place;
         } catch (const console::Failure& failure) {
-            at = con_.failures().recover(failure);
+            const Place resumeAt = con_.failures().recover(failure);
+            if (resumeAt != Place::MonitorRedraw) return resumeAt;
+            step = Step::Redraw;
         }
     }
 }
@@ -224,7 +253,7 @@ void Monitor::armRecovery() {
     });
 }
 
-Place Monitor::redraw(bool switchMode) {
+Step Monitor::redraw(bool switchMode) {
     // The data event belongs to the wait alone; a redraw from a failure in
     // the wait must not be cut short by it.
     disableDataEvents();
@@ -242,7 +271,7 @@ Place Monitor::redraw(bool switchMode) {
     updateNotice();
     state_ = MonitorState{};
     session_.values.destinationId.clear();
-    return Place::MonitorAreaBlanking;
+    return Step::AreaBlanking;
 }
 
 void Monitor::reopenPort(bool afterFailure) {
@@ -263,24 +292,24 @@ void Monitor::reopenPort(bool afterFailure) {
     session_.reopenRequested = false;
 }
 
-Place Monitor::loopHead() {
-    if (escPressed()) return Place::MonitorExit;
+Step Monitor::loopHead() {
+    if (escPressed()) return Step::Exit;
     emptyPassValues(session_.values);
     armRecovery();
     if (state_.counts.takeFullRound()) {
         reopenPort(false);
-        return Place::MonitorWait;
+        return Step::Wait;
     }
     // Entered without a port (F10 on the port screen): the screen has been
     // drawn, and that is all.
-    if (!portChosen()) return Place::MonitorExit;
+    if (!portChosen()) return Step::Exit;
     if (state_.headerReads > 300 || session_.reopenRequested) reopenPort(session_.reopenRequested);
-    return Place::MonitorWait;
+    return Step::Wait;
 }
 
 // The data handler only notes the arrival: the wait itself goes on at the
 // reader, which spares every sentence the cost of a throw.
-Place Monitor::wait() {
+Step Monitor::wait() {
     auto& events = con_.events();
     const EventSource source = dataSource(session_);
     dataArrived_ = false;
@@ -292,16 +321,16 @@ Place Monitor::wait() {
     // from inside readKey(), or with a failure that the recovery takes.
     for (;;) {
         const console::Key key = con_.readKey();
-        if (key == console::keys::Esc) return Place::MonitorExit;
-        if (dataArrived_) return Place::MonitorReader;
+        if (key == console::keys::Esc) return Step::Exit;
+        if (dataArrived_) return Step::Reader;
         armRecovery();
         events.enableEvent(source);
         watchPort();
-        if (dataArrived_) return Place::MonitorReader;
+        if (dataArrived_) return Step::Reader;
     }
 }
 
-Place Monitor::reader() {
+Step Monitor::reader() {
     SentenceValues& values = session_.values;
     // Fields that the last sentence read past its layout count as this
     // pass's candidate headers, where the reopen rule has always found them.
@@ -312,8 +341,8 @@ Place Monitor::reader() {
         if (state_.headerReads < INT16_MAX) ++state_.headerReads;
         values.headerField = nextHeaderField();
         noteHeader(values.headerField);
-        if (escPressed()) return Place::MonitorExit;
-        if (gpsMode() && values.fixQuality == "0") return Place::MonitorNoFixWait;
+        if (escPressed()) return Step::Exit;
+        if (gpsMode() && values.fixQuality == "0") return Step::NoFixWait;
         const auto now = StandIns::Clock::now();
         const StandInNeeds needs = session_.standIns.needs(now);
         const SentenceType type =
@@ -332,50 +361,49 @@ Place Monitor::reader() {
                          session_.monitorMode,
                          session_.lastRecordNumber,
                          needs};
-        return sentenceRow(type).show(show) == AfterShowing::Redraw ? Place::MonitorRedraw
-                                                                    : Place::MonitorPassEnd;
+        return sentenceRow(type).show(show) == AfterShowing::Redraw ? Step::Redraw : Step::PassEnd;
     }
 }
 
-Place Monitor::passEnd() {
-    if (state_.crossTrack.passEnded()) return Place::MonitorRedraw;
+Step Monitor::passEnd() {
+    if (state_.crossTrack.passEnded()) return Step::Redraw;
     state_.areas.endPass(con_, state_.crossTrack, state_.name);
     return passTail();
 }
 
-Place Monitor::areaBlanking() {
+Step Monitor::areaBlanking() {
     state_.areas.blank(con_, state_.name);
     return passTail();
 }
 
-Place Monitor::passTail() {
+Step Monitor::passTail() {
     state_.activity.advance(con_, state_.areas.takePassUpdates());
     repaintRightBand(con_);
     trimNameBand(con_, state_.name);
     state_.name.lookUp(con_, channels_, session_.values.destinationId, session_.lastRecordNumber,
                        session_.log);
-    return Place::MonitorLoopHead;
+    return Step::LoopHead;
 }
 
-Place Monitor::noFixWait() {
+Step Monitor::noFixWait() {
     SentenceValues& values = session_.values;
     for (;;) {
         values.headerField = nextHeaderField();
         noteHeader(values.headerField);
         if (headerNames(values.headerField, "GGA")) readNoFixGga(readField_, values, session_.log);
-        if (escPressed()) return Place::MonitorExit;
+        if (escPressed()) return Step::Exit;
         if (values.fixQuality != "0") break;
         showNoFix(con_);
     }
     showFixRegained(con_, values);
-    return Place::MonitorPassEnd;
+    return Step::PassEnd;
 }
 
 // F3, in GPS mode only: the data log, which ends in a redraw in GPS mode.
 // A failure does not stop the monitoring: what was printed stays printed,
 // the row under the steering bar says why the rest was not, and the
 // printer's screen says it again when the monitor is left.
-Place Monitor::dataLog() {
+Step Monitor::dataLog() {
     disableDataEvents();
     auto& failures = con_.failures();
     HeldDataLogKey held(con_.events());
@@ -389,7 +417,7 @@ Place Monitor::dataLog() {
         printDataLog(channels_, session_.log, session_.values);
     }
     held.release();
-    return Place::MonitorRedraw;
+    return Step::Redraw;
 }
 
 Place Monitor::exit() {

@@ -47,7 +47,7 @@ Place runPlace(Program& p, Place at) {
         default:
             break;
     }
-    // Every other place is a point inside the monitor.
+    // Every other place is one of the monitor's entries.
     return visitMonitor(p, at);
 }
 
