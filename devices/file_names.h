@@ -32,4 +32,13 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& direc
 // is "GPSWPT.DAT".
 std::string shownFileName(std::string_view name);
 
+// The same in lower case, the spelling the open strings give: one name for
+// every spelling of a file, for what is named after it.
+std::string foldedFileName(std::string_view name);
+
+// Where a file reached through a symbolic link really lies, which is where
+// its replacement is written; any other path, or a link that leads nowhere,
+// as it is.
+std::filesystem::path whereFileLies(const std::filesystem::path& path);
+
 }  // namespace devices

@@ -95,11 +95,7 @@ SafeReplace::SafeReplace(const std::filesystem::path& directory, const std::stri
     const std::string operation = "open " + shownName;
     // A file reached through a symbolic link is replaced where it really
     // lies, and the link stays.
-    std::error_code linkError;
-    if (std::filesystem::is_symlink(destination_, linkError)) {
-        auto target = std::filesystem::canonical(destination_, linkError);
-        if (!linkError) destination_ = std::move(target);
-    }
+    destination_ = whereFileLies(destination_);
     struct stat old {};
     replacesOldFile_ = !existing.empty() && ::stat(destination_.c_str(), &old) == 0;
     if (replacesOldFile_) {

@@ -70,10 +70,7 @@ class Editor {
     bool handle(console::Key key) {
         // F1 and F2 are also offered to the later groups, which ignore them.
         if (key == keys::F1) toggleHelp();
-        if (key == keys::F2) {
-            save();
-            lock_.followSave();
-        }
+        if (key == keys::F2) save();
         if (auto next = waypointAfter(key, currentWaypoint_)) {
             currentWaypoint_ = *next;
             moveTo(LatitudeColumn);

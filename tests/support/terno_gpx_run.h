@@ -1,6 +1,6 @@
 // The built terno-gpx run as a second process, as a user or a script would
-// run it beside terno: its exit status and what it printed. Safe to call
-// from several threads at once.
+// run it beside terno: its exit status and what it printed (safe to call
+// from several threads at once), and a GPX file for it to import.
 #pragma once
 
 #include <fcntl.h>
@@ -25,6 +25,17 @@ struct TernoGpxRun {
     std::string out;
     std::string err;
 };
+
+// A GPX file of one waypoint, `name`, that terno-gpx puts in `record`, and
+// the fields it gets there.
+inline std::string gpxOfOnePoint(int record, const std::string& name) {
+    return "<gpx xmlns='http://www.topografix.com/GPX/1/1' xmlns:terno='urn:x-terno:gpx:1'>"
+           "<wpt lat='50.5' lon='-1.25'><name>" +
+           name + "</name><extensions><terno:record>" + std::to_string(record) +
+           "</terno:record></extensions></wpt></gpx>";
+}
+inline constexpr const char* PointLatitude = "5030.000N";
+inline constexpr const char* PointLongitude = "00115.000W";
 
 // terno-gpx with `arguments`; its standard output and error go through
 // files named after `outputs`, which must be of this caller alone.

@@ -26,18 +26,8 @@ constexpr int Saves = 120;
 // Import n fills record n + 1 alone; record 1 is the editor's.
 constexpr int Imports = 498;
 
-constexpr const char* ImportedLatitude = "5030.000N";
-constexpr const char* ImportedLongitude = "00115.000W";
-
 std::string importedName(int record) {
     return "IMPORT " + std::to_string(record);
-}
-
-std::string gpxFor(int record) {
-    return "<gpx xmlns='http://www.topografix.com/GPX/1/1' xmlns:terno='urn:x-terno:gpx:1'>"
-           "<wpt lat='50.5' lon='-1.25'><name>" +
-           importedName(record) + "</name><extensions><terno:record>" + std::to_string(record) +
-           "</terno:record></extensions></wpt></gpx>";
 }
 
 struct Import {
@@ -64,7 +54,8 @@ struct EditorImports : library_tests::EditorFixture {
         for (int n; !stop && (n = ++started) <= Imports;) {
             const int record = n + 1;
             const auto gpx = work / ("point" + std::to_string(record) + ".gpx");
-            work.write(gpx.filename(), gpxFor(record));
+            work.write(gpx.filename(),
+                       testing_support::gpxOfOnePoint(record, importedName(record)));
             const bool startedWhileEditing = editing;
             auto run = testing_support::runTernoGpx({"import", gpx.string(), dir.path().string()},
                                                     work / ("point" + std::to_string(record)));
@@ -120,9 +111,10 @@ TEST_F(EditorImports, NoneThatSaidSavedIsLost) {
         SCOPED_TRACE("record " + std::to_string(import.record));
         if (import.saved()) {
             ++saved;
-            expected.replace((import.record - 1) * 45, 45,
-                             recordLine(import.record, ImportedLatitude, ImportedLongitude,
-                                        importedName(import.record)));
+            expected.replace(
+                (import.record - 1) * 45, 45,
+                recordLine(import.record, testing_support::PointLatitude,
+                           testing_support::PointLongitude, importedName(import.record)));
         } else {
             ++refused;
             EXPECT_EQ(import.run.status, 1);
