@@ -59,4 +59,10 @@ std::filesystem::path whereFileLies(const std::filesystem::path& path) {
     return error ? path : target;
 }
 
+std::string besideName(std::string_view name, int attempt) {
+    const std::string stem = shownFileName(std::filesystem::path(name).stem().string());
+    if (attempt == 0) return stem + ".NEW";
+    return stem + ".N" + (attempt < 10 ? "0" : "") + std::to_string(attempt);
+}
+
 }  // namespace devices

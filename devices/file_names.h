@@ -41,4 +41,11 @@ std::string foldedFileName(std::string_view name);
 // as it is.
 std::filesystem::path whereFileLies(const std::filesystem::path& path);
 
+// The names that a file's new contents may take beside it when they must not
+// take its place: "GPSWPT.DAT" gives "GPSWPT.NEW" for `attempt` 0, then
+// "GPSWPT.N01" to "GPSWPT.N99"; eight-three names the screens can show and
+// the user can type.
+inline constexpr int BesideNameCount = 100;
+std::string besideName(std::string_view name, int attempt);
+
 }  // namespace devices
