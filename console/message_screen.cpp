@@ -1,5 +1,7 @@
 #include "console/message_screen.h"
 
+#include <algorithm>
+
 #include "console/frame.h"
 
 namespace console {
@@ -38,6 +40,21 @@ void drawFramedMessage(Console& con, bool paint, std::string_view footer,
     drawFooter(con, footer);
     drawMessage(con, FramedMessage, lines);
     con.setColour(FramedMessage.foreground, FramedMessage.background);
+}
+
+void drawPlainMessage(Console& con, const std::vector<std::string>& texts, std::string_view footer,
+                      int footerRow) {
+    constexpr int FirstRow = 11;
+    constexpr int Column = 10;
+    constexpr std::size_t FooterWidth = 40;
+    std::vector<MessageLine> lines;
+    int row = FirstRow;
+    for (const std::string& text : texts) lines.push_back({row++, Column, text});
+    const std::string dash(4, HorizontalLine);
+    const std::string bar = dash + "   " + std::string(footer) + "   " + dash;
+    lines.push_back({footerRow, Column,
+                     std::string(FooterWidth - std::min(bar.size(), FooterWidth), ' ') + bar});
+    drawMessage(con, PlainMessage, lines);
 }
 
 void waitForEsc(Console& con) {

@@ -33,6 +33,10 @@ struct MessageArea {
 // system reason runs into it.
 inline constexpr MessageArea FramedMessage{70, Yellow, LightBlue};
 
+// terno-create's messages, on black without a frame: from column 10 of
+// row 11, up to one column short of the screen's edge.
+inline constexpr MessageArea PlainMessage{79, Yellow, Black};
+
 // "/dev/ttyS1: No such file or directory.": what failed on this machine and
 // why, in at most `width` characters. A path too long for them loses its
 // start, as its end names the device or file.
@@ -45,6 +49,12 @@ void drawMessage(Console& con, const MessageArea& area, const std::vector<Messag
 // it, on a cleared screen that is painted first when `paint`.
 void drawFramedMessage(Console& con, bool paint, std::string_view footer,
                        const std::vector<MessageLine>& lines);
+
+// The texts a line each from row 11 in the plain message's area, then
+// `footer` ("Esc to Exit") between two short lines on `footerRow`, ending
+// 40 columns from the texts' start.
+void drawPlainMessage(Console& con, const std::vector<std::string>& texts, std::string_view footer,
+                      int footerRow);
 
 // Reads keys (passing poll points) until Esc.
 void waitForEsc(Console& con);

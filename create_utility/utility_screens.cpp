@@ -18,7 +18,6 @@ using console::Black;
 using console::glyphText;
 using console::HorizontalLine;
 using console::LightGrey;
-using console::MessageLine;
 using console::Square;
 using console::Yellow;
 
@@ -42,21 +41,10 @@ constexpr console::ScreenPiece CreationScreen[] = {
     {21, 51, LightGrey, glyphText<Square>, 15},
 };
 
-constexpr int MessageColumn = 10;
-// Messages stop one column short of the screen's edge.
-constexpr console::MessageArea Messages{79, Yellow, Black};
-
-// The lines from column 10, then "Esc to Exit" between two short lines on
-// `escRow`, 40 characters from column 10.
-void drawMessage(console::Console& con, const std::vector<std::string>& texts, int escRow) {
-    std::vector<MessageLine> lines;
-    int row = 11;
-    for (const std::string& text : texts) lines.push_back({row++, MessageColumn, text});
-    const std::string dash(4, HorizontalLine);
-    lines.push_back(
-        {escRow, MessageColumn, std::string(15, ' ') + dash + "   Esc to Exit   " + dash});
-    console::drawMessage(con, Messages, lines);
-}
+// Where "Esc to Exit" stands under a message of one line, and of more.
+constexpr int ShortMessageFooterRow = 13;
+constexpr int MessageFooterRow = 15;
+constexpr const char* Exit = "Esc to Exit";
 
 }  // namespace
 
@@ -69,27 +57,27 @@ void drawCreationScreen(console::Console& con) {
 void drawWriteProtectionScreen(console::Console& con) {
     con.clearScreen();
     con.setColour(Yellow, Black);
-    drawMessage(con, {"Write protect error.  Defeat, then press Enter to start over."}, 13);
+    console::drawPlainMessage(con,
+                              {"Write protect error.  Defeat, then press Enter to start over."},
+                              Exit, ShortMessageFooterRow);
 }
 
 void drawFailureScreen(console::Console& con, const console::Failure& failure) {
     con.setColour(Yellow, Black);
     con.clearScreen();
+    std::vector<std::string> texts;
     if (auto* shortLibrary = dynamic_cast<const library::ShortLibrary*>(&failure)) {
-        drawMessage(con,
-                    {shortLibrary->summary(), "The file was left as it is.",
-                     // While GPSBAK.DAT is there, this utility only edits it.
-                     "Rename or move it, start terno-create again for a full one",
-                     "and copy the waypoints into that."},
-                    15);
+        texts = {shortLibrary->summary(), "The file was left as it is.",
+                 // While GPSBAK.DAT is there, this utility only edits it.
+                 "Rename or move it, start terno-create again for a full one",
+                 "and copy the waypoints into that."};
     } else if (auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure)) {
-        drawMessage(con, {inUse->summary(), "The file was left as it is."}, 15);
+        texts = {inUse->summary(), "The file was left as it is."};
     } else {
-        drawMessage(con,
-                    {"The attempt to " + failure.operation() + " failed.", failure.reason() + ".",
-                     "GPSBAK.DAT keeps what was last saved in it."},
-                    15);
+        texts = {"The attempt to " + failure.operation() + " failed.", failure.reason() + ".",
+                 "GPSBAK.DAT keeps what was last saved in it."};
     }
+    console::drawPlainMessage(con, texts, Exit, MessageFooterRow);
 }
 
 }  // namespace create_utility

@@ -41,12 +41,17 @@ std::unique_ptr<Target>& Channels::slot(int channel) {
     return targets_[channel - 1];
 }
 
-void Channels::openChannel(int channel, std::string_view target, Direction direction,
-                           std::string_view printoutTitle) {
+std::unique_ptr<Target>& Channels::closedSlot(int channel) {
     auto& bound = slot(channel);
     // Every user closes a channel before opening it; forgetting to is a bug
     // in the caller, not a state of the device.
     if (bound) throw std::logic_error("channel #" + std::to_string(channel) + " is already open");
+    return bound;
+}
+
+void Channels::openChannel(int channel, std::string_view target, Direction direction,
+                           std::string_view printoutTitle) {
+    auto& bound = closedSlot(channel);
     const TargetDescription description = parseOpenString(target);
     if (direction == Direction::Replace && !std::holds_alternative<FileTarget>(description))
         throw std::logic_error("only a file can be replaced");
@@ -87,6 +92,15 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
         bound = std::make_unique<DiskFile>(map_.directory, std::get<FileTarget>(description).name,
                                            direction);
     }
+    con_.pollEvents();
+}
+
+void Channels::openGuardedReplacement(int channel, std::string_view target, SaveGuard& guard) {
+    auto& bound = closedSlot(channel);
+    const TargetDescription description = parseOpenString(target);
+    const auto* file = std::get_if<FileTarget>(&description);
+    if (!file) throw std::logic_error("only a file can be replaced");
+    bound = std::make_unique<DiskFile>(map_.directory, file->name, Direction::Replace, &guard);
     con_.pollEvents();
 }
 

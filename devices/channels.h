@@ -24,6 +24,7 @@ namespace devices {
 enum class Direction { Input, Output, Replace };
 
 class Target;  // a serial port, a printer or a file, behind one channel
+struct SaveGuard;
 
 class Channels {
   public:
@@ -39,6 +40,11 @@ class Channels {
     // leads to a CUPS queue names its job `printoutTitle`.
     void openChannel(int channel, std::string_view target, Direction direction,
                      std::string_view printoutTitle = "TERNO printout");
+    // A replacement of the file `target` (Direction::Replace) that, when
+    // the channel is closed, takes the file's place only while the file
+    // holds what `guard` knows, and otherwise goes beside it: see
+    // SafeReplace::commit. The guard must outlive the channel's close.
+    void openGuardedReplacement(int channel, std::string_view target, SaveGuard& guard);
     // Closes the channel and opens it again on `target`, as the monitor does
     // to start its port over: what the port held unread is gone. A network
     // receiver already open there keeps its connection while it has one.
@@ -100,6 +106,8 @@ class Channels {
 
   private:
     std::unique_ptr<Target>& slot(int channel);
+    // The slot of a channel about to be opened.
+    std::unique_ptr<Target>& closedSlot(int channel);
     // The target open on the channel in that direction, or a Failure of
     // `operation` ("read", "write").
     Target& open(int channel, Direction direction, const char* operation);

@@ -47,8 +47,8 @@ UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::st
 }
 
 DiskFile::DiskFile(const std::filesystem::path& directory, const std::string& name,
-                   Direction direction)
-    : Target(shownFileName(name), direction) {
+                   Direction direction, SaveGuard* guard)
+    : Target(shownFileName(name), direction), guard_(guard) {
     const std::string operation = "open " + this->name();
     std::error_code error;
     const auto existing = filesNamed(directory, name, error);
@@ -136,7 +136,7 @@ void DiskFile::commitReplacement() {
     }
     try {
         flush();
-        replacement_->commit(fd_, name());
+        replacement_->commit(fd_, name(), guard_);
     } catch (const console::Failure& failure) {
         discardReplacement();
         throw failure.about(subject_);

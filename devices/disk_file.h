@@ -15,6 +15,7 @@
 namespace devices {
 
 class SafeReplace;
+struct SaveGuard;
 
 // A FIFO or a device under the file's name would hold open(2) until a peer
 // came, with the keyboard dead meanwhile: the open never waits, and only a
@@ -28,8 +29,10 @@ class DiskFile : public Target, private ByteSource {
   public:
     // `name` is the lower-case name of the open string. Input needs the file
     // to exist; output empties it, or creates it under the upper-case name;
-    // a replacement keeps the name the file already has.
-    DiskFile(const std::filesystem::path& directory, const std::string& name, Direction direction);
+    // a replacement keeps the name the file already has, and with a `guard`
+    // never writes over a change it did not know of (SafeReplace::commit).
+    DiskFile(const std::filesystem::path& directory, const std::string& name, Direction direction,
+             SaveGuard* guard = nullptr);
     // An unfinished replacement is removed; the old file stays.
     ~DiskFile() override;
 
@@ -63,6 +66,7 @@ class DiskFile : public Target, private ByteSource {
     // The temporary a replacement is written in until it takes the file's
     // place (null once it has, or has been removed).
     std::unique_ptr<SafeReplace> replacement_;
+    SaveGuard* guard_;
 };
 
 }  // namespace devices

@@ -46,4 +46,23 @@ std::string shownFileName(std::string_view name) {
     return upper;
 }
 
+std::string foldedFileName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = lowered(c);
+    return folded;
+}
+
+std::filesystem::path whereFileLies(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    auto target = std::filesystem::canonical(path, error);
+    return error ? path : target;
+}
+
+std::string besideName(std::string_view name, int attempt) {
+    const std::string stem = shownFileName(std::filesystem::path(name).stem().string());
+    if (attempt == 0) return stem + ".NEW";
+    return stem + ".N" + (attempt < 10 ? "0" : "") + std::to_string(attempt);
+}
+
 }  // namespace devices

@@ -32,4 +32,20 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& direc
 // is "GPSWPT.DAT".
 std::string shownFileName(std::string_view name);
 
+// The same in lower case, the spelling the open strings give: one name for
+// every spelling of a file, for what is named after it.
+std::string foldedFileName(std::string_view name);
+
+// Where a file reached through a symbolic link really lies, which is where
+// its replacement is written; any other path, or a link that leads nowhere,
+// as it is.
+std::filesystem::path whereFileLies(const std::filesystem::path& path);
+
+// The names that a file's new contents may take beside it when they must not
+// take its place: "GPSWPT.DAT" gives "GPSWPT.NEW" for `attempt` 0, then
+// "GPSWPT.N01" to "GPSWPT.N99"; eight-three names the screens can show and
+// the user can type.
+inline constexpr int BesideNameCount = 100;
+std::string besideName(std::string_view name, int attempt);
+
 }  // namespace devices

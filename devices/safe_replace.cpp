@@ -14,6 +14,7 @@
 
 #include "console/flow/failure.h"
 #include "devices/file_names.h"
+#include "devices/file_version.h"
 
 namespace devices {
 
@@ -95,11 +96,7 @@ SafeReplace::SafeReplace(const std::filesystem::path& directory, const std::stri
     const std::string operation = "open " + shownName;
     // A file reached through a symbolic link is replaced where it really
     // lies, and the link stays.
-    std::error_code linkError;
-    if (std::filesystem::is_symlink(destination_, linkError)) {
-        auto target = std::filesystem::canonical(destination_, linkError);
-        if (!linkError) destination_ = std::move(target);
-    }
+    destination_ = whereFileLies(destination_);
     struct stat old {};
     replacesOldFile_ = !existing.empty() && ::stat(destination_.c_str(), &old) == 0;
     if (replacesOldFile_) {
@@ -164,19 +161,66 @@ std::filesystem::path SafeReplace::sibling(const std::string& suffix) {
                                          std::to_string(++serial) + suffix);
 }
 
-void SafeReplace::commit(UniqueFd& written, const std::string& name) {
+void SafeReplace::commit(UniqueFd& written, const std::string& name, SaveGuard* guard) {
     const std::string operation = "write " + name;
     if (::fsync(written.get()) != 0) throw console::Failure::fromErrno(operation, errno);
+    FileVersion writing;
+    if (guard) {
+        writing = versionOf(written.get(), operation);
+        // As late as it can be: only the rename comes after this look.
+        // Someone who writes in between is not seen; that gap is as small
+        // as a rename that cannot be made conditional leaves it.
+        const FileVersion now = versionOfFile(destination_, operation, name);
+        if (now.present && now != guard->known) {
+            keepBeside(written, name, *guard);
+            guard->known = writing;
+            return;
+        }
+        guard->keptBeside.clear();
+    }
     if (inPlace_) {
         writeInPlace(written.get(), name);
         discard(written);
+    } else {
+        if (written.close() != 0) throw console::Failure::fromErrno("close " + name, errno);
+        if (::rename(temporary_.c_str(), destination_.c_str()) != 0)
+            throw console::Failure::fromErrno(operation, errno);
+        temporary_.clear();
+        syncDirectory(destination_.parent_path());
+    }
+    if (guard) guard->known = writing;
+}
+
+// A name is claimed by creating it, so that no file that appears meanwhile
+// is ever renamed over; the temporary then takes the claimed name.
+void SafeReplace::keepBeside(UniqueFd& written, const std::string& name, SaveGuard& guard) {
+    const std::string operation = "write " + name;
+    if (written.close() != 0) throw console::Failure::fromErrno("close " + name, errno);
+    const std::filesystem::path directory = destination_.parent_path();
+    for (int attempt = 0; attempt < BesideNameCount; ++attempt) {
+        const std::string beside = besideName(file_, attempt);
+        std::error_code error;
+        const bool taken = !filesNamed(directory.empty() ? "." : directory, beside, error).empty();
+        if (error) throw console::Failure::fromErrno(operation, error.value());
+        if (taken) continue;
+        const std::filesystem::path path = directory / beside;
+        UniqueFd claim(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!claim.valid() && errno == EEXIST) continue;
+        if (!claim.valid()) throw console::Failure::fromErrno(operation, errno);
+        claim.close();
+        if (::rename(temporary_.c_str(), path.c_str()) != 0) {
+            const int failed = errno;
+            ::unlink(path.c_str());
+            throw console::Failure::fromErrno(operation, failed);
+        }
+        temporary_.clear();
+        syncDirectory(directory);
+        guard.keptBeside = beside;
         return;
     }
-    if (written.close() != 0) throw console::Failure::fromErrno("close " + name, errno);
-    if (::rename(temporary_.c_str(), destination_.c_str()) != 0)
-        throw console::Failure::fromErrno(operation, errno);
-    temporary_.clear();
-    syncDirectory(destination_.parent_path());
+    throw console::Failure(operation,
+                           "it was changed by another program, and no name is free "
+                           "beside it for this one");
 }
 
 void SafeReplace::discard(UniqueFd& written) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/flow/failure.h"
+#include "devices/file_version.h"
 #include "devices/unique_fd.h"
 
 namespace devices {
@@ -35,13 +36,19 @@ class SafeReplace {
 
     // Syncs what `written` holds and puts it in the file's place, closing
     // it; failures are those of "write NAME" and "close NAME" for `name`.
-    // On a failure the old file is as it was.
-    void commit(UniqueFd& written, const std::string& name);
+    // On a failure the old file is as it was. With a `guard`, the file is
+    // replaced only while it holds what the guard knows, or nothing; when
+    // it holds anything else, it stays as it is and the new contents go
+    // beside it under the first free name of besideName() (in no spelling
+    // in the directory), which the guard then names. Either way the guard
+    // then knows the new contents.
+    void commit(UniqueFd& written, const std::string& name, SaveGuard* guard = nullptr);
     // Closes `written` and removes the temporary.
     void discard(UniqueFd& written);
 
   private:
     void writeInPlace(int written, const std::string& name);
+    void keepBeside(UniqueFd& written, const std::string& name, SaveGuard& guard);
     std::filesystem::path sibling(const std::string& suffix);
 
     std::string file_;

@@ -62,7 +62,7 @@ void drawEditorScreen(console::Console& con, const EditorStyle& style) {
     con.clearScreen();
     if (style.framed) {
         console::drawFrame(con);
-        console::drawFooter(con, "Esc to Main Menu");
+        console::drawFooter(con, style.leavingFooter);
     }
     console::drawPieces(con, Box, style.background);
     drawHelp(con, style);

@@ -28,10 +28,24 @@ constexpr console::ScreenPiece CreationLabels[] = {
 
 }  // namespace
 
-const EditorStyle MainEditor{
-    devices::LibraryFileName, console::LightBlue, true, MainLabels, Yellow, 11, 11, false};
+const EditorStyle MainEditor{devices::LibraryFileName,
+                             console::LightBlue,
+                             true,
+                             MainLabels,
+                             "Esc to Main Menu",
+                             Yellow,
+                             11,
+                             11,
+                             false};
 
-const EditorStyle CreationEditor{
-    devices::CreatedLibraryFileName, console::Black, false, CreationLabels, LightGrey, 1, 1, true};
+const EditorStyle CreationEditor{devices::CreatedLibraryFileName,
+                                 console::Black,
+                                 false,
+                                 CreationLabels,
+                                 "Esc to Exit",
+                                 LightGrey,
+                                 1,
+                                 1,
+                                 true};
 
 }  // namespace library

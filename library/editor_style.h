@@ -19,6 +19,9 @@ struct EditorStyle {
     // Drawn after the help lines on the editor's background: the key labels,
     // their bar and any title.
     std::span<const console::ScreenPiece> labels;
+    // Where Esc leads, as the frame's footer and the editor's own message
+    // screens name it: "Esc to Main Menu".
+    std::string_view leavingFooter;
     // Esc: the colour set before the save, where the cursor is put after
     // it, and whether the screen is cleared then.
     int leavingForeground;

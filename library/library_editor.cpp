@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "console/message_screen.h"
+#include "devices/file_names.h"
+#include "devices/file_version.h"
+#include "library/changed_library_notice.h"
 #include "library/cursor_columns.h"
 #include "library/editor_screen.h"
 #include "library/library_file.h"
@@ -42,10 +46,12 @@ class Editor {
           channels_(channels),
           table_(table),
           style_(style),
-          lock_(channels, style.fileName) {}
+          lock_(channels, style.fileName),
+          savingTo_(style.fileName) {}
 
     void run() {
         drawEditorScreen(con_, style_);
+        guard_.known = libraryVersion(channels_, style_.fileName);
         loadLibrary(channels_, table_, style_.fileName);
         saved_ = table_;
         for (;;) {
@@ -70,10 +76,7 @@ class Editor {
     bool handle(console::Key key) {
         // F1 and F2 are also offered to the later groups, which ignore them.
         if (key == keys::F1) toggleHelp();
-        if (key == keys::F2) {
-            save();
-            lock_.followSave();
-        }
+        if (key == keys::F2 && save(false)) redraw();
         if (auto next = waypointAfter(key, currentWaypoint_)) {
             currentWaypoint_ = *next;
             moveTo(LatitudeColumn);
@@ -158,16 +161,36 @@ class Editor {
 
     // What was loaded or last saved is on disk already: writing it again
     // could only put it back over a change made meanwhile by another tool.
-    void save() {
-        if (table_ == saved_) return;
-        saveLibrary(channels_, table_, style_.fileName);
+    // A library that such a tool has changed is left as it is: the table
+    // goes beside it, the notice says where, and later saves go there.
+    // True when the notice was shown.
+    bool save(bool leaving) {
+        if (table_ == saved_) return false;
+        saveLibrary(channels_, table_, savingTo_, guard_);
         saved_ = table_;
+        if (guard_.keptBeside.empty()) return false;
+        drawChangedLibraryNotice(con_, style_, devices::shownFileName(savingTo_), guard_.keptBeside,
+                                 leaving);
+        savingTo_ = devices::foldedFileName(guard_.keptBeside);
+        console::waitForEsc(con_);
+        return true;
+    }
+
+    // The editor as it was before a notice took the screen; the loop puts
+    // back the edit row and the marker.
+    void redraw() {
+        drawEditorScreen(con_, style_);
+        if (editorHelpHidden_) hideHelp(con_, style_);
+    }
+
+    void prepareLeaving() {
+        con_.setColour(style_.leavingForeground, style_.background);
+        con_.setCursor(style_.leavingRow, style_.leavingColumn);
     }
 
     void leave() {
-        con_.setColour(style_.leavingForeground, style_.background);
-        con_.setCursor(style_.leavingRow, style_.leavingColumn);
-        save();
+        prepareLeaving();
+        if (save(true)) prepareLeaving();
         channels_.closeAllChannels();
         if (style_.clearOnLeaving) con_.clearScreen();
         channels_.removeScratchFile();
@@ -178,7 +201,12 @@ class Editor {
     WaypointTable& table_;
     const EditorStyle& style_;
     LibraryLock lock_;
-    // The table as the library on disk holds it.
+    // The file the saves go to, as it is opened: the library, or the file
+    // beside it that took the table when another program had changed the
+    // library; and what that file is known to hold.
+    std::string savingTo_;
+    devices::SaveGuard guard_;
+    // The table as the file saved to holds it.
     WaypointTable saved_;
     int currentWaypoint_ = 1;
     int cursorColumn_ = LatitudeColumn;

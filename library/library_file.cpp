@@ -9,6 +9,28 @@ namespace {
 
 constexpr int Channel = 1;
 
+// The table on channel #1, open for a replacement, which the close puts
+// in place; then every channel is closed.
+void writeRecords(devices::Channels& channels, const WaypointTable& table) {
+    try {
+        for (int index = 1; index <= WaypointTable::Size; ++index) {
+            const WaypointEntry& entry = table[index];
+            std::string line;
+            line.reserve(43);
+            line.append(entry.number.text()).append(",");
+            line.append(entry.latitude.text()).append(",");
+            line.append(entry.longitude.text()).append(",");
+            line.append(entry.name.text());
+            channels.writeLine(Channel, line);
+        }
+    } catch (...) {
+        // Whatever ended the save, the old file stays as it was.
+        channels.abandonChannel(Channel);
+        throw;
+    }
+    channels.closeAllChannels();
+}
+
 }  // namespace
 
 std::string asSaved(std::string_view field, bool isName) {
@@ -72,27 +94,27 @@ void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_
     channels.closeAllChannels();
 }
 
+devices::FileVersion libraryVersion(const devices::Channels& channels, std::string_view fileName) {
+    const std::string name(fileName);
+    std::error_code error;
+    const auto found = devices::filesNamed(channels.deviceMap().directory, name, error);
+    if (error || found.empty()) return {};
+    const std::string shown = devices::shownFileName(name);
+    return devices::versionOfFile(found.front(), "read " + shown, shown);
+}
+
 void saveLibrary(devices::Channels& channels, const WaypointTable& table,
                  std::string_view fileName) {
     channels.closeChannel(Channel);
     channels.openChannel(Channel, fileName, devices::Direction::Replace);
-    try {
-        for (int index = 1; index <= WaypointTable::Size; ++index) {
-            const WaypointEntry& entry = table[index];
-            std::string line;
-            line.reserve(43);
-            line.append(entry.number.text()).append(",");
-            line.append(entry.latitude.text()).append(",");
-            line.append(entry.longitude.text()).append(",");
-            line.append(entry.name.text());
-            channels.writeLine(Channel, line);
-        }
-    } catch (...) {
-        // Whatever ended the save, the old file stays as it was.
-        channels.abandonChannel(Channel);
-        throw;
-    }
-    channels.closeAllChannels();
+    writeRecords(channels, table);
+}
+
+void saveLibrary(devices::Channels& channels, const WaypointTable& table, std::string_view fileName,
+                 devices::SaveGuard& guard) {
+    channels.closeChannel(Channel);
+    channels.openGuardedReplacement(Channel, fileName, guard);
+    writeRecords(channels, table);
 }
 
 }  // namespace library

@@ -8,6 +8,7 @@
 
 #include "console/flow/failure.h"
 #include "devices/channels.h"
+#include "devices/file_version.h"
 #include "library/waypoint_table.h"
 
 namespace library {
@@ -63,5 +64,15 @@ void loadLibrary(devices::Channels& channels, WaypointTable& table, std::string_
 // channel. The file is replaced only once the whole table is on the disk.
 void saveLibrary(devices::Channels& channels, const WaypointTable& table,
                  std::string_view fileName);
+
+// What `fileName` holds now, for the guard of an editor's saves: taken
+// before the load, so that any change from then on counts.
+devices::FileVersion libraryVersion(const devices::Channels& channels, std::string_view fileName);
+
+// As saveLibrary, for an editor: a library changed by another program
+// since `guard` last knew it is left as it is, and the table goes beside
+// it under the name that guard.keptBeside then gives ("GPSWPT.NEW").
+void saveLibrary(devices::Channels& channels, const WaypointTable& table, std::string_view fileName,
+                 devices::SaveGuard& guard);
 
 }  // namespace library

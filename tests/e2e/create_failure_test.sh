@@ -39,7 +39,8 @@ expect_text 15 10 "               ────   Esc to Exit   ────"
 send Escape
 wait_for "second exit status 0"
 [[ "$(md5sum <"$FULL/gpsbak.dat")" == "$(library 500 | md5sum)" ]] || fail "GPSBAK.DAT was changed"
-# The library keeps its own name; the scratch file went with the program.
-[[ "$(ls -A "$FULL" | tr '\n' ' ')" == "gpsbak.dat " ]] ||
-    fail "the small disk holds $(ls -A "$FULL" | tr '\n' ' ')"
+# The library keeps its own name; the scratch file went with the program,
+# and the lock file, empty, stays.
+held=$(LC_ALL=C ls -A "$FULL" | tr '\n' ' ')
+[[ "$held" == ".gpsbak.dat.lock gpsbak.dat " ]] || fail "the small disk holds $held"
 echo "PASS"

@@ -179,9 +179,10 @@ run import --replace "$E2E_DIR/many.gpx"
 [[ $status -eq 0 && "$out" == *"494 P493"* ]] || fail "--replace: status $status: $err"
 echo "too many points refused; with --replace they fit"
 
-# The library open in an editor: the same lock, refused, unchanged.
+# The library open in an editor: the same lock, on the file beside it,
+# refused, unchanged.
 cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
-flock "$WORK/GPSWPT.DAT" sleep 30 &
+flock "$WORK/.gpswpt.dat.lock" sleep 30 &
 holder=$!
 wait_until python3 -c '
 import fcntl, sys
@@ -190,7 +191,7 @@ try:
     fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
     sys.exit(1)
 except BlockingIOError:
-    pass' "$WORK/GPSWPT.DAT"
+    pass' "$WORK/.gpswpt.dat.lock"
 run import "$FIXTURES/elsewhere.gpx"
 kill "$holder"
 wait "$holder" 2>/dev/null || true
@@ -240,11 +241,13 @@ if ((EUID == 0)) && mount -t tmpfs -o size=32k tmpfs "$FULL" 2>/dev/null; then
     cp "$E2E_DIR/plain.dat" "$FULL/GPSWPT.DAT"
     run import "$FIXTURES/elsewhere.gpx" "$FULL"
     cmp -s "$FULL/GPSWPT.DAT" "$E2E_DIR/plain.dat" || { umount "$FULL"; fail "the full disk's library changed"; }
-    leftovers=$(ls -A "$FULL")
+    leftovers=$(LC_ALL=C ls -A "$FULL" | tr '\n' ' ')
     umount "$FULL"
     [[ $status -eq 1 && "$err" == *"GPSWPT.DAT"*"No space left on device"* ]] ||
         fail "a full disk: status $status: $err"
-    [[ "$leftovers" == GPSWPT.DAT ]] || fail "a full disk kept more than the library: $leftovers"
+    # The lock file, empty, took no room.
+    [[ "$leftovers" == ".gpswpt.dat.lock GPSWPT.DAT " ]] ||
+        fail "a full disk kept more than the library and its lock file: $leftovers"
     echo "a full disk is refused"
 else
     echo "the full disk skipped: a small tmpfs needs root and a mount"

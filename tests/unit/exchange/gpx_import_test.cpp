@@ -3,18 +3,16 @@
 // an editor holds the library.
 #include "exchange/gpx_import.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "console/console.h"
 #include "console/terminal/headless.h"
-#include "devices/unique_fd.h"
 #include "exchange/gpx_export.h"
 #include "library/library_file.h"
+#include "library/library_lock.h"
 #include "support/device_map_in.h"
 #include "support/temp_dir.h"
 
@@ -71,7 +69,8 @@ TEST_F(GpxImport, IntoTheLibraryKeepingItsName) {
     EXPECT_EQ(report[1], "  003 NEW");
     EXPECT_EQ(report[2], "  002 OWN TWO (replacing OLD TWO 0000.000N 00000.000W)");
     EXPECT_EQ(report.back(), "GPSWPT.DAT saved.");
-    EXPECT_EQ(testing_support::fileNames(dir_.path()), std::vector<std::string>{"gpswpt.dat"});
+    EXPECT_EQ(testing_support::fileNames(dir_.path()),
+              (std::vector<std::string>{".gpswpt.dat.lock", "gpswpt.dat"}));
 }
 
 TEST_F(GpxImport, ReplaceStartsFromABlankLibrary) {
@@ -107,8 +106,7 @@ TEST_F(GpxImport, KeptFieldsCannotBreakTheLibraryFile) {
 }
 
 TEST_F(GpxImport, RefusedWhileAnEditorHoldsTheLibrary) {
-    const devices::UniqueFd editor(::open((dir_ / "gpswpt.dat").c_str(), O_RDONLY | O_CLOEXEC));
-    ASSERT_EQ(::flock(editor.get(), LOCK_EX | LOCK_NB), 0);
+    const library::LibraryLock editor(channels_, "gpswpt.dat");
     const std::string before = bytes();
     EXPECT_THROW(import(Points, false), library::LibraryInUse);
     EXPECT_EQ(bytes(), before);

@@ -303,7 +303,7 @@ TEST_P(TenThousandRandomKeys, LeaveTheProgramWholeAndTheLibraryValid) {
     EXPECT_TRUE(atMainMenu());
 
     // Only the program's own files are left: no temporary of a save.
-    const std::set<std::string> own = {"GPSWPT.DAT", "GPTST.DAT", "TERNO.DAT"};
+    const std::set<std::string> own = {".gpswpt.dat.lock", "GPSWPT.DAT", "GPTST.DAT", "TERNO.DAT"};
     for (const std::string& name : testing_support::fileNames(home))
         EXPECT_TRUE(own.count(name)) << name;
     if (!library) {

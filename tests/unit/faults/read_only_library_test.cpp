@@ -47,7 +47,8 @@ TEST_F(ReadOnlyLibrary, TernosEditorShowsTheWriteProtectScreen) {
         EXPECT_EQ(textAt(9, 35, 13), " Monitor GPS ");
         EXPECT_TRUE(contents(dir / "GPSWPT.DAT") == old) << "the library was changed";
         EXPECT_EQ(modeOf(dir / "GPSWPT.DAT"), 0444u);
-        EXPECT_EQ(testing_support::fileNames(dir.path()), (std::vector<std::string>{"GPSWPT.DAT"}));
+        EXPECT_EQ(testing_support::fileNames(dir.path()),
+                  (std::vector<std::string>{library_tests::LibraryLock, "GPSWPT.DAT"}));
         std::filesystem::remove(dir / "GPSWPT.DAT");
     }
 }
@@ -63,7 +64,8 @@ TEST_F(ReadOnlyLibrary, TernoCreatesEditorNamesTheRefusedSave) {
     EXPECT_TRUE(keys.finished());
     EXPECT_TRUE(contents(dir / "GPSBAK.DAT") == old) << "GPSBAK.DAT was changed";
     EXPECT_EQ(modeOf(dir / "GPSBAK.DAT"), 0444u);
-    EXPECT_EQ(testing_support::fileNames(dir.path()), (std::vector<std::string>{"GPSBAK.DAT"}));
+    EXPECT_EQ(testing_support::fileNames(dir.path()),
+              (std::vector<std::string>{library_tests::CreatedLibraryLock, "GPSBAK.DAT"}));
 }
 
 }  // namespace

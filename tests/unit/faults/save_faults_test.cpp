@@ -56,7 +56,7 @@ TEST_F(SaveFaults, ADiskTooFullForASecondCopy) {
         SmallDisk disk(where, "32k");
         if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
         // The scratch file went with the editor.
-        expectAFailedSave(where, save, [] {}, {"GPSWPT.DAT"});
+        expectAFailedSave(where, save, [] {}, {library_tests::LibraryLock, "GPSWPT.DAT"});
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(SaveFaults, ADiskTurnedReadOnlyUnderTheEditorRefusesEscsSave) {
     if (const std::string why = disk.whyNotReadOnly(); !why.empty()) GTEST_SKIP() << why;
     // The scratch file of the editor's start cannot go from a read-only disk.
     expectAFailedSave(where, keys::Esc, [&] { ASSERT_TRUE(disk.makeReadOnly()); },
-                      {"GPSWPT.DAT", "GPTST.DAT"});
+                      {library_tests::LibraryLock, "GPSWPT.DAT", "GPTST.DAT"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "library_test_support.h"
 #include "support/program_fixture.h"
@@ -35,10 +36,8 @@ TEST_F(EditorFromTheMainMenu, EscWritesTheLibraryBackAndShowsTheMenu) {
     expected.replace(499 * 45, 45, recordLine(500, "4500.000N"));
     EXPECT_EQ(contents(dir / "GPSWPT.DAT"), expected);
     // The library keeps its upper-case name; the scratch file is gone.
-    EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "GPSWPT.DAT");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(testing_support::fileNames(dir.path()),
+              (std::vector<std::string>{library_tests::LibraryLock, "GPSWPT.DAT"}));
     EXPECT_EQ(program->waypoints[500].latitude.text(), "4500.000N");
 }
 
@@ -73,9 +72,9 @@ TEST_F(EditorFromTheMainMenu, ASaveOnADiskTurnedReadOnlyEndsOnTheWriteProtection
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(9, 35, 13), " Monitor GPS ");
     EXPECT_EQ(contents(where / "GPSWPT.DAT"), createdLibrary());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(where),
-                            std::filesystem::directory_iterator()),
-              2);  // GPSWPT.DAT and the scratch file, nothing half written
+    // The scratch file stays on the read-only disk; nothing half written.
+    EXPECT_EQ(testing_support::fileNames(where),
+              (std::vector<std::string>{library_tests::LibraryLock, "GPSWPT.DAT", "GPTST.DAT"}));
 }
 
 }  // namespace

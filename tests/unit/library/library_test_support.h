@@ -1,5 +1,6 @@
 // What the library tests share: record lines and whole library files as
-// bytes, a file's contents, and the small disk of tests/support.
+// bytes, a file's contents, the lock files' names, and the small disk of
+// tests/support.
 #pragma once
 
 #include <sys/stat.h>
@@ -33,6 +34,11 @@ inline std::string createdLibrary(int records = library::WaypointTable::Size) {
 }
 
 using testing_support::contents;
+
+// The empty files beside the libraries whose locks the editors and the
+// imports take; they stay when the lock is let go.
+inline const std::string LibraryLock = ".gpswpt.dat.lock";
+inline const std::string CreatedLibraryLock = ".gpsbak.dat.lock";
 
 inline ino_t inodeOf(const std::filesystem::path& path) {
     struct stat st {};

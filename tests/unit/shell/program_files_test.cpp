@@ -16,6 +16,8 @@
 namespace {
 
 using library_tests::createdLibrary;
+using library_tests::CreatedLibraryLock;
+using library_tests::LibraryLock;
 using testing_support::fileNames;
 namespace keys = console::keys;
 
@@ -72,12 +74,12 @@ TEST_F(ProgramFiles, NewFilesGetTheNamesTheScreensShowAndOldOnesKeepTheirOwn) {
          Program::Terno,
          {{"GPSWPT.DAT", library}},
          [](auto& k, auto&) { intoEditor(k); },
-         {"GPSWPT.DAT", "GPTST.DAT"}},
+         {LibraryLock, "GPSWPT.DAT", "GPTST.DAT"}},
         {"an old scratch file",
          Program::Terno,
          {{"GPSWPT.DAT", library}, {"gptst.dat", "old"}},
          [](auto& k, auto&) { intoEditor(k); },
-         {"GPSWPT.DAT", "gptst.dat"}},
+         {LibraryLock, "GPSWPT.DAT", "gptst.dat"}},
         {"a library gone from under the editor",
          Program::Terno,
          {{"gpswpt.dat", library}},
@@ -86,7 +88,7 @@ TEST_F(ProgramFiles, NewFilesGetTheNamesTheScreensShowAndOldOnesKeepTheirOwn) {
              k.type("12").then([&d] { std::filesystem::remove(d / "gpswpt.dat"); });
              k.press(keys::Esc);
          },
-         {"GPSWPT.DAT"}},
+         {LibraryLock, "GPSWPT.DAT"}},
         {"a library saved by the editor",
          Program::Terno,
          {{"gpswpt.dat", library}},
@@ -94,7 +96,7 @@ TEST_F(ProgramFiles, NewFilesGetTheNamesTheScreensShowAndOldOnesKeepTheirOwn) {
              intoEditor(k);
              k.type("12").press(keys::Esc);
          },
-         {"gpswpt.dat"}},
+         {LibraryLock, "gpswpt.dat"}},
         {"a capture",
          Program::Terno,
          {{"GPSWPT.DAT", library}},
@@ -109,12 +111,12 @@ TEST_F(ProgramFiles, NewFilesGetTheNamesTheScreensShowAndOldOnesKeepTheirOwn) {
          Program::TernoCreate,
          {},
          [](auto& k, auto&) { k.press(keys::Enter); },
-         {"GPSBAK.DAT", "GPTST.DAT"}},
+         {CreatedLibraryLock, "GPSBAK.DAT", "GPTST.DAT"}},
         {"terno-create's library saved",
          Program::TernoCreate,
          {{"gpsbak.dat", library}},
          [](auto& k, auto&) { k.type("12").press(keys::Esc); },
-         {"gpsbak.dat"}},
+         {CreatedLibraryLock, "gpsbak.dat"}},
     };
     for (const Case& c : cases) runCase(c);
 }
@@ -130,7 +132,7 @@ TEST_F(ProgramFiles, TheScratchFileGoesWhicheverWayItsScreenIsLeft) {
              intoEditor(k);
              k.press(keys::Esc);
          },
-         {"GPSWPT.DAT"}},
+         {LibraryLock, "GPSWPT.DAT"}},
         {"the editor's short-library screen",
          Program::Terno,
          {{"GPSWPT.DAT", shortLibrary}},
@@ -138,7 +140,7 @@ TEST_F(ProgramFiles, TheScratchFileGoesWhicheverWayItsScreenIsLeft) {
              intoEditor(k);
              k.press(keys::Esc);
          },
-         {"GPSWPT.DAT"}},
+         {LibraryLock, "GPSWPT.DAT"}},
         {"the transfer screen's short-library screen",
          Program::Terno,
          {{"GPSWPT.DAT", shortLibrary}},
@@ -179,7 +181,7 @@ TEST_F(ProgramFiles, TheScratchFileGoesWhicheverWayItsScreenIsLeft) {
              intoEditor(k);
              k.then([] { console::pendingSignal().store(SIGTERM); }).idle();
          },
-         {"GPSWPT.DAT"}},
+         {LibraryLock, "GPSWPT.DAT"}},
         {"Esc on terno-create's first screen",
          Program::TernoCreate,
          {},
@@ -189,12 +191,12 @@ TEST_F(ProgramFiles, TheScratchFileGoesWhicheverWayItsScreenIsLeft) {
          Program::TernoCreate,
          {{"GPSBAK.DAT", library}},
          [](auto& k, auto&) { k.press(keys::Esc); },
-         {"GPSBAK.DAT"}},
+         {CreatedLibraryLock, "GPSBAK.DAT"}},
         {"terno-create's short-library screen",
          Program::TernoCreate,
          {{"GPSBAK.DAT", shortLibrary}},
          [](auto& k, auto&) { k.press(keys::Esc); },
-         {"GPSBAK.DAT"}},
+         {CreatedLibraryLock, "GPSBAK.DAT"}},
     };
     for (const Case& c : cases) {
         try {
