@@ -57,7 +57,7 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
         throw std::logic_error("only a file can be replaced");
     if (auto* serial = std::get_if<SerialSettings>(&description)) {
         const std::string& value = map_.pathOf(serial->port);
-        const std::string operation = "open " + serial->port;
+        const std::string operation = "open " + std::string(portRow(serial->port).name);
         const auto address = parseReceiverAddress(value, operation);
         // Only what a port reads for the monitor is recorded, and only until
         // the recording first fails.
@@ -68,7 +68,7 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
             try {
                 bound = std::make_unique<NetworkPort>(con_, *serial, *address, direction,
                                                       readWaitHook_, std::move(recording),
-                                                      lastConnect_[serial->port == "COM2"]);
+                                                      lastConnect_[portIndex(serial->port)]);
             } catch (const console::Failure& failure) {
                 // The screens name the receiver by the value that leads to it.
                 throw failure.about(value);
@@ -80,14 +80,15 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
                                                  readWaitHook_, std::move(recording));
         }
     } else if (auto* printer = std::get_if<PrinterTarget>(&description)) {
+        const std::string name(portRow(printer->port).name);
         if (direction == Direction::Input)
-            throw console::Failure("open " + printer->port, "a printer is output only");
+            throw console::Failure("open " + name, "a printer is output only");
         const std::string& value = map_.pathOf(printer->port);
-        if (auto queue = parsePrinterAddress(value, "open " + printer->port))
-            bound = std::make_unique<CupsPrinter>(printouts_, printer->port, value,
-                                                  std::move(*queue), std::string(printoutTitle));
+        if (auto queue = parsePrinterAddress(value, "open " + name))
+            bound = std::make_unique<CupsPrinter>(printouts_, name, value, std::move(*queue),
+                                                  std::string(printoutTitle));
         else
-            bound = std::make_unique<PrinterPort>(con_, printer->port, value);
+            bound = std::make_unique<PrinterPort>(con_, name, value);
     } else {
         bound = std::make_unique<DiskFile>(map_.directory, std::get<FileTarget>(description).name,
                                            direction);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <stdexcept>
 #include <tuple>
 
 #include "console/flow/failure.h"
@@ -34,10 +33,10 @@ std::pair<std::string, std::string> splitSpeed(const std::string& value) {
 
 DeviceMap DeviceMap::fromEnvironment() {
     DeviceMap map;
-    takeSerial("TERNO_COM1", map.com1, map.com1Speed);
-    takeSerial("TERNO_COM2", map.com2, map.com2Speed);
-    take("TERNO_LPT1", map.lpt1);
-    take("TERNO_LPT2", map.lpt2);
+    takeSerial(portRow(Port::Com1).variable.data(), map.com1, map.com1Speed);
+    takeSerial(portRow(Port::Com2).variable.data(), map.com2, map.com2Speed);
+    take(portRow(Port::Lpt1).variable.data(), map.lpt1);
+    take(portRow(Port::Lpt2).variable.data(), map.lpt2);
     take("TERNO_RECORD", map.record);
     std::string modem;
     take("TERNO_MODEM_LINES", modem);
@@ -45,22 +44,29 @@ DeviceMap DeviceMap::fromEnvironment() {
     return map;
 }
 
-const std::string& DeviceMap::pathOf(const std::string& portName) const {
-    if (portName == "COM1") return com1;
-    if (portName == "COM2") return com2;
-    if (portName == "LPT1") return lpt1;
-    if (portName == "LPT2") return lpt2;
-    throw std::invalid_argument("no such port: " + portName);
+const std::string& DeviceMap::pathOf(Port port) const {
+    switch (port) {
+        case Port::Com1:
+            return com1;
+        case Port::Com2:
+            return com2;
+        case Port::Lpt1:
+            return lpt1;
+        case Port::Lpt2:
+            break;
+    }
+    return lpt2;
 }
 
-std::optional<int> DeviceMap::speedOf(const std::string& portName) const {
-    const std::string& text = portName == "COM1" ? com1Speed : com2Speed;
+std::optional<int> DeviceMap::speedOf(Port port) const {
+    const std::string& text = port == Port::Com2 ? com2Speed : com1Speed;
     if (text.empty()) return std::nullopt;
     int speed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), speed);
     if (error != std::errc() || end != text.data() + text.size() || !supportedSpeed(speed))
-        throw console::Failure("open " + portName,
-                               "unsupported speed " + text + " in TERNO_" + portName);
+        throw console::Failure(
+            "open " + std::string(portRow(port).name),
+            "unsupported speed " + text + " in " + std::string(portRow(port).variable));
     return speed;
 }
 

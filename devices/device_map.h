@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "devices/ports.h"
+
 namespace devices {
 
 struct DeviceMap {
@@ -29,11 +31,11 @@ struct DeviceMap {
 
     // TERNO_COM1, TERNO_COM2, TERNO_LPT1, TERNO_LPT2, TERNO_MODEM_LINES, TERNO_RECORD.
     static DeviceMap fromEnvironment();
-    // The path a port name ("COM1", "LPT2") leads to.
-    const std::string& pathOf(const std::string& portName) const;
+    // The value a port leads to.
+    const std::string& pathOf(Port port) const;
     // The speed the environment gave a serial port, if any. Throws
     // console::Failure for one the serial line cannot run at.
-    std::optional<int> speedOf(const std::string& portName) const;
+    std::optional<int> speedOf(Port port) const;
 };
 
 // A serial device value cut into its path and the speed after its last "@"

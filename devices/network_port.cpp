@@ -49,7 +49,7 @@ NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
                          const ReceiverAddress& address, Direction direction,
                          const std::function<void()>& readWaitHook, Recording recording,
                          Clock::time_point& lastConnect)
-    : Target(settings.port, direction),
+    : Target(std::string(portRow(settings.port).name), direction),
       con_(con),
       address_(address),
       readWaitHook_(readWaitHook),

@@ -43,7 +43,9 @@ std::vector<std::string_view> splitFields(std::string_view text) {
 
 class SerialParser {
   public:
-    explicit SerialParser(std::string port) : operation_("open " + port) { s_.port = port; }
+    explicit SerialParser(Port port) : operation_("open " + std::string(portRow(port).name)) {
+        s_.port = port;
+    }
 
     SerialSettings parse(std::string_view settings) {
         auto fields = splitFields(settings);
@@ -132,19 +134,21 @@ TargetDescription parseOpenString(std::string_view openString) {
     // A name that starts like a device is one, as COM1.DAT names COM1 in DOS.
     if (text.compare(0, 3, "COM") == 0 && text.size() > 3 &&
         std::isdigit(static_cast<unsigned char>(text[3]))) {
-        if (!isPortName(device, "COM") || (device != "COM1" && device != "COM2"))
+        const auto port = portNamed(device);
+        if (!isPortName(device, "COM") || !port || !isSerial(*port))
             throw console::Failure("open " + device, "no such serial port");
         if (colon == std::string::npos)
             throw console::Failure("open " + device, "settings missing after the port name");
-        return SerialParser(device).parse(openString.substr(colon + 1));
+        return SerialParser(*port).parse(openString.substr(colon + 1));
     }
     if (text.compare(0, 3, "LPT") == 0 && text.size() > 3 &&
         std::isdigit(static_cast<unsigned char>(text[3]))) {
-        if (device != "LPT1" && device != "LPT2")
+        const auto port = portNamed(device);
+        if (!port || isSerial(*port))
             throw console::Failure("open " + device, "no such printer port");
         if (colon != std::string::npos && colon + 1 != text.size())
             throw console::Failure("open " + device, "a printer port takes no options");
-        return PrinterTarget{device};
+        return PrinterTarget{*port};
     }
     if (text.empty() || text == "." || text == ".." ||
         text.find_first_of(std::string_view("/\0:", 3)) != std::string::npos)
@@ -153,8 +157,10 @@ TargetDescription parseOpenString(std::string_view openString) {
 }
 
 std::string displayName(const TargetDescription& target) {
-    if (auto* serial = std::get_if<SerialSettings>(&target)) return serial->port;
-    if (auto* printer = std::get_if<PrinterTarget>(&target)) return printer->port;
+    if (auto* serial = std::get_if<SerialSettings>(&target))
+        return std::string(portRow(serial->port).name);
+    if (auto* printer = std::get_if<PrinterTarget>(&target))
+        return std::string(portRow(printer->port).name);
     return shownFileName(std::get<FileTarget>(target).name);
 }
 

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <variant>
 
+#include "devices/ports.h"
+
 namespace devices {
 
 struct SerialSettings {
-    std::string port;  // "COM1" or "COM2"
+    Port port = Port::Com1;  // COM1 or COM2
     int speed = 4800;
     char parity = 'N';  // 'N', 'E' or 'O'
     int dataBits = 8;
@@ -31,7 +33,7 @@ struct SerialSettings {
 };
 
 struct PrinterTarget {
-    std::string port;  // "LPT1" or "LPT2"
+    Port port = Port::Lpt1;  // LPT1 or LPT2
 };
 
 struct FileTarget {

@@ -55,12 +55,11 @@ class ReceiveIntake::Source : public ByteSource {
     ReceiveIntake& intake_;
 };
 
-ReceiveIntake::ReceiveIntake(console::Console& con, const std::string& port, std::size_t capacity,
+ReceiveIntake::ReceiveIntake(console::Console& con, Port port, std::size_t capacity,
                              const std::function<void()>& readWaitHook)
     : con_(con),
-      port_(port),
-      event_(port == "COM2" ? console::EventSource::SerialData2
-                            : console::EventSource::SerialData1),
+      port_(portRow(port).name),
+      event_(portRow(port).dataEvent),
       ring_(capacity),
       readWaitHook_(readWaitHook) {}
 

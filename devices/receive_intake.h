@@ -16,6 +16,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "devices/ports.h"
 #include "devices/receive_ring.h"
 #include "devices/recording.h"
 
@@ -38,10 +39,10 @@ class ReceiveIntake {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // `port` is "COM1" or "COM2": the event source the ring's data raises,
-    // and the port its failures name. `readWaitHook` runs at every turn
-    // while a read waits; it may throw to abandon the read.
-    ReceiveIntake(console::Console& con, const std::string& port, std::size_t capacity,
+    // `port` raises its data event for what the ring takes, and names its
+    // failures. `readWaitHook` runs at every turn while a read waits; it may
+    // throw to abandon the read.
+    ReceiveIntake(console::Console& con, Port port, std::size_t capacity,
                   const std::function<void()>& readWaitHook);
     ~ReceiveIntake() { stop(); }
     ReceiveIntake(const ReceiveIntake&) = delete;

@@ -80,7 +80,7 @@ bool isOwnTerminal(int fd) {
 SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
                        const std::string& path, Direction direction, bool modemLines,
                        const std::function<void()>& readWaitHook, Recording recording)
-    : Target(settings.port, direction),
+    : Target(std::string(portRow(settings.port).name), direction),
       con_(con),
       settings_(settings),
       modemLines_(modemLines),

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "devices/open_strings.h"
+#include "devices/ports.h"
 #include "monitor/fix_type.h"
 
 namespace monitor {
@@ -61,7 +61,8 @@ struct Fillers {
 
 void printDataLog(devices::Channels& channels, const LogValues& log, const SentenceValues& values) {
     channels.closeChannel(Printer);
-    channels.openChannel(Printer, devices::PrinterPorts[0], devices::Direction::Output);
+    channels.openChannel(Printer, devices::portRow(devices::Port::Lpt1).name,
+                         devices::Direction::Output);
     const std::string fixType = fixTypeColumn(log.fixType);
     const Fillers f(log);
 

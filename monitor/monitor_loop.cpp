@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/frame.h"
-#include "devices/open_strings.h"
+#include "devices/ports.h"
 #include "monitor/cross_track.h"
 #include "monitor/data_log.h"
 #include "monitor/monitor.h"
@@ -31,23 +31,11 @@ namespace {
 // after a failure waits this long, so the monitor never spins.
 constexpr auto ReopenInterval = std::chrono::milliseconds(250);
 
-// The row of devices::SerialPorts the monitor reads. Entered without a port,
-// it is COM1's: then only the silence notice is named by it, as nothing is
-// opened or waited on.
-int portRow(const MonitorSession& session) {
-    return session.monitorOnCom2 ? 1 : 0;
-}
-
-std::string portName(const MonitorSession& session) {
-    return std::string(devices::SerialPorts[portRow(session)].name);
-}
-
-std::string_view monitorOpenString(const MonitorSession& session) {
-    return devices::SerialPorts[portRow(session)].monitor;
-}
-
-EventSource dataSource(const MonitorSession& session) {
-    return portRow(session) == 0 ? EventSource::SerialData1 : EventSource::SerialData2;
+// The row of the port the monitor reads. Entered without a port, it is
+// COM1's: then only the silence notice is named by it, as nothing is opened
+// or waited on.
+const devices::PortRow& portOf(const MonitorSession& session) {
+    return devices::portRow(session.port.value_or(devices::Port::Com1));
 }
 
 // The monitor's own steps. The program enters it at its redraw, keeping
@@ -104,7 +92,8 @@ class Monitor {
           channels_(channels),
           session_(session),
           state_(session.state),
-          notice_(portName(session), channels.deviceMap().pathOf(portName(session))) {}
+          notice_(std::string(portOf(session).name),
+                  channels.deviceMap().pathOf(portOf(session).port)) {}
 
     Place run(Place at);
 
@@ -137,7 +126,7 @@ class Monitor {
             notice_.setRemark("The data log was not printed: " + failed->reason());
         notice_.update(con_, SilenceNotice::Clock::now(), devices::Channels::charactersTaken());
     }
-    bool portChosen() const { return session_.monitorOnCom1 || session_.monitorOnCom2; }
+    bool portChosen() const { return session_.port.has_value(); }
     // A candidate header that names a sentence shows the receiver is heard.
     void noteHeader(const std::string& header) {
         if (!SilenceNotice::namesSentence(header)) return;
@@ -286,7 +275,7 @@ void Monitor::reopenPort(bool afterFailure) {
     pendingHeader_.reset();
     deferredHeaderReads_ = 0;
     const bool receiving = channels_.receiving(1);
-    channels_.reopenChannel(1, monitorOpenString(session_), devices::Direction::Input);
+    channels_.reopenChannel(1, portOf(session_).monitor, devices::Direction::Input);
     if (!receiving) notice_.linkOpened(SilenceNotice::Clock::now());
     state_.headerReads = 0;
     session_.reopenRequested = false;
@@ -311,10 +300,10 @@ Step Monitor::loopHead() {
 // reader, which spares every sentence the cost of a throw.
 Step Monitor::wait() {
     auto& events = con_.events();
-    const EventSource source = dataSource(session_);
+    const EventSource source = portOf(session_).dataEvent;
     dataArrived_ = false;
     events.setEventHandler(source, [this] {
-        con_.events().disableEvent(dataSource(session_));
+        con_.events().disableEvent(portOf(session_).dataEvent);
         dataArrived_ = true;
     });
     // Ends with Esc or data, or when an F10 or F3 handler continues elsewhere

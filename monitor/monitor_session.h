@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/flow/failure.h"
+#include "devices/ports.h"
 #include "monitor/monitor_mode.h"
 #include "monitor/name_lookup.h"
 #include "monitor/pass_state.h"
@@ -16,9 +17,9 @@
 namespace monitor {
 
 struct MonitorSession {
-    // Which port the monitor reads; set by the port screen, at most one.
-    bool monitorOnCom1 = false;
-    bool monitorOnCom2 = false;
+    // The port the monitor reads, as the port screen chose it; none when
+    // the monitor was entered without one (F10 on the port screen).
+    std::optional<devices::Port> port;
     // Navigation mode on the first visit, then the mode the user left in.
     MonitorMode monitorMode = MonitorMode::Navigation;
     // Set by the error recovery; the loop head then reopens the port. The

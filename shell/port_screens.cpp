@@ -1,7 +1,7 @@
 #include <string>
 
 #include "console/frame.h"
-#include "devices/open_strings.h"
+#include "devices/ports.h"
 #include "shell/screens.h"
 #include "transfer/transfer_screen.h"
 
@@ -78,8 +78,7 @@ console::Key choosePort(Program& p, const PortScreen& screen, int& highlighted) 
 
 Place runMonitorPortScreen(Program& p) {
     drawPortScreen(p, ForMonitor);
-    p.monitor.monitorOnCom1 = false;
-    p.monitor.monitorOnCom2 = false;
+    p.monitor.port.reset();
     int port = 0;
     if (choosePort(p, ForMonitor, port) == keys::Esc) {
         p.con.events().disableEvent(console::EventSource::FunctionKey10);
@@ -91,13 +90,14 @@ Place runMonitorPortScreen(Program& p) {
         return Place::MainMenu;
     }
     p.shell.serialReturnPoint = SerialReturnPoint::MonitorPortScreen;
-    p.shell.serialPortName = devices::SerialPorts[port].name;
+    const devices::PortRow& chosen = devices::portRow(devices::serialPort(port));
+    p.shell.serialPortName = chosen.name;
     {
         console::ArmedRecovery serialOpen(p.con.failures(), serialOpenRecovery(p));
         p.channels.closeChannel(1);
-        p.channels.openChannel(1, devices::SerialPorts[port].monitor, devices::Direction::Input);
+        p.channels.openChannel(1, chosen.monitor, devices::Direction::Input);
     }
-    (port == 0 ? p.monitor.monitorOnCom1 : p.monitor.monitorOnCom2) = true;
+    p.monitor.port = chosen.port;
     return Place::MonitorRedraw;
 }
 
@@ -106,7 +106,7 @@ Place runUploadPortScreen(Program& p) {
     drawPortScreen(p, ForUpload);
     int port = 0;
     if (choosePort(p, ForUpload, port) == keys::Esc) {
-        // The port choice is cancelled: channel #1 and portNumber stay as they were.
+        // The port choice is cancelled: channel #1 and the port stay as they were.
         if (port == 1) p.con.setColour(Yellow, LightBlue);
         p.con.clearScreen();
         console::paintScreen(p.con);
@@ -116,14 +116,14 @@ Place runUploadPortScreen(Program& p) {
         return Place::TransferScreen;
     }
     p.shell.serialReturnPoint = SerialReturnPoint::UploadPortScreen;
-    p.shell.serialPortName = devices::SerialPorts[port].name;
+    const devices::PortRow& chosen = devices::portRow(devices::serialPort(port));
+    p.shell.serialPortName = chosen.name;
     {
         console::ArmedRecovery serialOpen(p.con.failures(), serialOpenRecovery(p));
         p.channels.closeChannel(1);
-        p.channels.openChannel(1, devices::SerialPorts[port].uploadCheck,
-                               devices::Direction::Output);
+        p.channels.openChannel(1, chosen.uploadCheck, devices::Direction::Output);
     }
-    t.portNumber = port + 1;
+    t.port = chosen.port;
     return Place::TransferScreen;
 }
 
@@ -138,12 +138,13 @@ Place runPrinterPortScreen(Program& p) {
         p.con.failures().disarmRecovery();
         return Place::TransferScreen;
     }
-    p.shell.printerPortName = devices::PrinterPorts[port];
+    const devices::PortRow& chosen = devices::portRow(devices::printerPort(port));
+    p.shell.printerPortName = chosen.name;
     // Stays armed for the whole transfer screen call, printing included.
     p.con.failures().armRecovery(printerOpenRecovery(p));
     p.channels.closeChannel(1);
-    p.channels.openChannel(1, devices::PrinterPorts[port], devices::Direction::Output);
-    t.portNumber = port + 1;
+    p.channels.openChannel(1, chosen.name, devices::Direction::Output);
+    t.port = chosen.port;
     return Place::TransferScreen;
 }
 

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "console/flow/failure.h"
-#include "devices/open_strings.h"
+#include "devices/ports.h"
 #include "devices/printout_hold.h"
 #include "monitor/monitor.h"
 #include "shell/program.h"
@@ -19,7 +19,7 @@ namespace {
 // could not be printed during the visit is told on the printer's screen
 // then, as a printout that CUPS did not take is.
 Place visitMonitor(Program& p, Place at) {
-    const std::string port(devices::PrinterPorts[0]);
+    const std::string port(devices::portRow(devices::Port::Lpt1).name);
     devices::PrintoutHold dataLog(p.channels, port, "TERNO data log");
     const Place next = monitor::runMonitor(p.con, p.channels, p.monitor, at);
     p.shell.printerPortName = port;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/frame.h"
-#include "devices/open_strings.h"
+#include "devices/ports.h"
 #include "transfer/completion_display.h"
 #include "transfer/job_messages.h"
 #include "transfer/transfer_context.h"
@@ -39,8 +39,9 @@ Next startPrint(TransferCall& call) {
     call.con.printAt(20, 26, console::Yellow, console::LightBlue, "Printing...");
     // The shell opened the printer only to prove it is there.
     call.channels.closeChannel(1);
-    call.channels.openChannel(1, devices::PrinterPorts[portRow(call.context.portNumber)],
-                              devices::Direction::Output, "TERNO waypoint list");
+    call.channels.openChannel(
+        1, devices::portRow(devices::printerPort(devices::portIndex(call.context.port))).name,
+        devices::Direction::Output, "TERNO waypoint list");
     for (const char* line : {Cancel, "", Heading, Rule}) call.channels.writeLine(1, line);
     return printStep(call);
 }

@@ -3,6 +3,8 @@
 // in it when it is called again.
 #pragma once
 
+#include "devices/ports.h"
+
 namespace transfer {
 
 enum class TransferState {
@@ -36,18 +38,13 @@ struct TransferContext {
     // Ctrl+S marks or clears all by this, whatever Space did since.
     bool allMarked = false;
     bool helpHidden = false;
-    // The digit of the port the last port screen chose, COM or LPT as the
-    // job is: 1 or 2, and 0 before any choice. The first port serves every
-    // number but 2.
-    int portNumber = 0;
+    // The port the last port screen chose, COM or LPT as that screen was;
+    // a job takes the port of its own kind in the same place (COM2 and
+    // LPT2 go together). COM1 before any choice.
+    devices::Port port = devices::Port::Com1;
     // The list's top index when it was left for a port choice.
     int savedTopIndex = 0;
     RouteState routeState = RouteState::None;
 };
-
-// The row of the devices' port tables that `portNumber` names.
-inline int portRow(int portNumber) {
-    return portNumber == 2 ? 1 : 0;
-}
 
 }  // namespace transfer

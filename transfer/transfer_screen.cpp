@@ -59,7 +59,7 @@ Next capture(TransferCall& call) {
     // A capture that fails brings the list back on this page.
     call.context.savedTopIndex = call.page.topIndex();
     call.captureToFile = true;
-    call.context.portNumber = 1;
+    call.context.port = devices::Port::Com1;
     startUpload(call);
     return Next::Stay;
 }

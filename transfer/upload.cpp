@@ -4,7 +4,7 @@
 
 #include "console/frame.h"
 #include "devices/file_names.h"
-#include "devices/open_strings.h"
+#include "devices/ports.h"
 #include "transfer/completion_display.h"
 #include "transfer/job_messages.h"
 #include "transfer/route_upload.h"
@@ -26,7 +26,8 @@ constexpr int CaptureBlanks = 26;
 // file that fails from here on leaves the user on a screen that says so,
 // with the list and its marks one Esc away.
 void openOutput(TransferCall& call) {
-    const devices::SerialOpenStrings& port = devices::SerialPorts[portRow(call.context.portNumber)];
+    const devices::PortRow& port =
+        devices::portRow(devices::serialPort(devices::portIndex(call.context.port)));
     auto& failures = call.con.failures();
     const console::Recovery outer = failures.armedRecovery();
     call.uploadRecovery.emplace(

@@ -23,10 +23,10 @@ struct DeviceMapTest : ::testing::Test {
 
 TEST_F(DeviceMapTest, DefaultsToTheFirstPortsOfTheMachine) {
     const auto map = devices::DeviceMap::fromEnvironment();
-    EXPECT_EQ(map.pathOf("COM1"), "/dev/ttyS0");
-    EXPECT_EQ(map.pathOf("COM2"), "/dev/ttyS1");
-    EXPECT_EQ(map.pathOf("LPT1"), "/dev/lp0");
-    EXPECT_EQ(map.pathOf("LPT2"), "/dev/lp1");
+    EXPECT_EQ(map.pathOf(devices::Port::Com1), "/dev/ttyS0");
+    EXPECT_EQ(map.pathOf(devices::Port::Com2), "/dev/ttyS1");
+    EXPECT_EQ(map.pathOf(devices::Port::Lpt1), "/dev/lp0");
+    EXPECT_EQ(map.pathOf(devices::Port::Lpt2), "/dev/lp1");
     EXPECT_TRUE(map.modemLines);
     EXPECT_EQ(map.directory, ".");
 }
@@ -37,10 +37,10 @@ TEST_F(DeviceMapTest, TakesThePathsFromTheEnvironment) {
     ::setenv("TERNO_LPT1", "/tmp/paper.txt", 1);
     ::setenv("TERNO_MODEM_LINES", "ignore", 1);
     const auto map = devices::DeviceMap::fromEnvironment();
-    EXPECT_EQ(map.pathOf("COM1"), "/dev/pts/7");
-    EXPECT_EQ(map.pathOf("COM2"), "/dev/ttyS1");  // empty means the default
-    EXPECT_EQ(map.pathOf("LPT1"), "/tmp/paper.txt");
-    EXPECT_EQ(map.pathOf("LPT2"), "/dev/lp1");
+    EXPECT_EQ(map.pathOf(devices::Port::Com1), "/dev/pts/7");
+    EXPECT_EQ(map.pathOf(devices::Port::Com2), "/dev/ttyS1");  // empty means the default
+    EXPECT_EQ(map.pathOf(devices::Port::Lpt1), "/tmp/paper.txt");
+    EXPECT_EQ(map.pathOf(devices::Port::Lpt2), "/dev/lp1");
     EXPECT_FALSE(map.modemLines);
 }
 
@@ -56,17 +56,18 @@ TEST_F(DeviceMapTest, RecordsOnlyWhenTold) {
 }
 
 TEST_F(DeviceMapTest, KnowsNoOtherPort) {
-    EXPECT_THROW(devices::DeviceMap().pathOf("COM3"), std::invalid_argument);
+    EXPECT_FALSE(devices::portNamed("COM3"));
+    EXPECT_FALSE(devices::portNamed("com1"));
 }
 
 TEST_F(DeviceMapTest, ASerialPathMayNameItsSpeed) {
     ::setenv("TERNO_COM1", "/dev/ttyUSB0@9600", 1);
     ::setenv("TERNO_COM2", "/dev/ttyUSB1", 1);
     const auto map = devices::DeviceMap::fromEnvironment();
-    EXPECT_EQ(map.pathOf("COM1"), "/dev/ttyUSB0");
-    EXPECT_EQ(map.speedOf("COM1"), 9600);
-    EXPECT_EQ(map.pathOf("COM2"), "/dev/ttyUSB1");
-    EXPECT_EQ(map.speedOf("COM2"), std::nullopt);
+    EXPECT_EQ(map.pathOf(devices::Port::Com1), "/dev/ttyUSB0");
+    EXPECT_EQ(map.speedOf(devices::Port::Com1), 9600);
+    EXPECT_EQ(map.pathOf(devices::Port::Com2), "/dev/ttyUSB1");
+    EXPECT_EQ(map.speedOf(devices::Port::Com2), std::nullopt);
 }
 
 TEST(SplitSpeed, SetsTheSpeedApartAndLeavesSchemesWhole) {

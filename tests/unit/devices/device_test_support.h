@@ -11,15 +11,15 @@
 
 #include "console/flow/failure.h"
 #include "devices/channels.h"
-#include "devices/open_strings.h"
+#include "devices/ports.h"
 #include "support/headless_fixture.h"
 
 namespace device_tests {
 
 // The ports as the monitor and the upload port screen open them.
-inline constexpr std::string_view MonitorCom1 = devices::SerialPorts[0].monitor;
-inline constexpr std::string_view MonitorCom2 = devices::SerialPorts[1].monitor;
-inline constexpr std::string_view UploadCom1 = devices::SerialPorts[0].uploadCheck;
+inline constexpr std::string_view MonitorCom1 = devices::portRow(devices::Port::Com1).monitor;
+inline constexpr std::string_view MonitorCom2 = devices::portRow(devices::Port::Com2).monitor;
+inline constexpr std::string_view UploadCom1 = devices::portRow(devices::Port::Com1).uploadCheck;
 
 // "operation: reason" of the failure `action` raises, "" when it succeeds.
 template <typename Action>

@@ -42,7 +42,7 @@ TEST_P(OpenStringSerial, ParsesTheScreensStrings) {
     const auto target = devices::parseOpenString(c.openString);
     ASSERT_TRUE(std::holds_alternative<SerialSettings>(target));
     const auto& s = std::get<SerialSettings>(target);
-    EXPECT_EQ(s.port, c.port);
+    EXPECT_EQ(devices::portRow(s.port).name, c.port);
     EXPECT_EQ(s.speed, 4800);
     EXPECT_EQ(s.parity, 'N');
     EXPECT_EQ(s.dataBits, 8);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenStringSerial, ::testing::ValuesIn(SerialCa
 TEST(OpenString, ReadsOtherLineSettingsAndTheCarrierTimeOut) {
     const auto s =
         std::get<SerialSettings>(devices::parseOpenString("com2:9600,e,7,2,cd400,ds100"));
-    EXPECT_EQ(s.port, "COM2");
+    EXPECT_EQ(s.port, devices::Port::Com2);
     EXPECT_EQ(s.speed, 9600);
     EXPECT_EQ(s.parity, 'E');
     EXPECT_EQ(s.dataBits, 7);
@@ -75,7 +75,7 @@ TEST(OpenString, NamesPrintersAndFiles) {
     for (const char* port : {"LPT1", "LPT2"}) {
         const auto target = devices::parseOpenString(port);
         ASSERT_TRUE(std::holds_alternative<devices::PrinterTarget>(target));
-        EXPECT_EQ(std::get<devices::PrinterTarget>(target).port, port);
+        EXPECT_EQ(devices::portRow(std::get<devices::PrinterTarget>(target).port).name, port);
     }
     for (const char* name : {"gpswpt.dat", "gpsbak.dat", "gptst.dat", "terno.dat"}) {
         const auto target = devices::parseOpenString(name);

@@ -119,8 +119,7 @@ TEST_F(PortScreens, AReceiverOnAPseudoTerminalOpensAndTheMonitorStarts) {
     testing_support::PseudoTerminal receiver;
     map.com1 = receiver.slavePath();
     keys.press(keys::Enter).press(keys::Enter).idle().then([&] {
-        EXPECT_TRUE(program->monitor.monitorOnCom1);
-        EXPECT_FALSE(program->monitor.monitorOnCom2);
+        EXPECT_EQ(program->monitor.port, devices::Port::Com1);
         EXPECT_TRUE(program->channels.isOpen(1));
     });
     keys.press(keys::Esc);
@@ -145,22 +144,22 @@ TEST_F(PortScreens, UploadPortChoice) {
     map.com2 = receiver.slavePath();
     keys.press(keys::Down).press(keys::Enter);
     run(Place::UploadPortScreen);
-    EXPECT_EQ(program->transfer.portNumber, 2);
+    EXPECT_EQ(program->transfer.port, devices::Port::Com2);
 }
 
 TEST_F(PortScreens, EscOnTheUploadScreenDropsAPendingRouteAndThePrinterScreenKeepsIt) {
     const auto pendingRoute = [](shell::Program& p) {
         p.transfer.routeState = transfer::RouteState::Confirmed;
-        p.transfer.portNumber = 2;
+        p.transfer.port = devices::Port::Com2;
     };
     keys.press(keys::Esc);
     run(Place::UploadPortScreen, pendingRoute);
     EXPECT_EQ(program->transfer.routeState, transfer::RouteState::None);
-    EXPECT_EQ(program->transfer.portNumber, 2);
+    EXPECT_EQ(program->transfer.port, devices::Port::Com2);
     keys.press(keys::Esc);
     run(Place::PrinterPortScreen, pendingRoute);
     EXPECT_EQ(program->transfer.routeState, transfer::RouteState::Confirmed);
-    EXPECT_EQ(program->transfer.portNumber, 2);
+    EXPECT_EQ(program->transfer.port, devices::Port::Com2);
 }
 
 TEST_F(PortScreens, APrinterThatDoesNotOpenShowsThePrinterScreen) {
@@ -184,7 +183,7 @@ TEST_F(PortScreens, APrinterOnDevFullOpens) {
     run(Place::PrinterPortScreen, [](shell::Program& p) {
         p.transfer.transferState = transfer::TransferState::PrintRequested;
     });
-    EXPECT_EQ(program->transfer.portNumber, 1);
+    EXPECT_EQ(program->transfer.port, devices::Port::Lpt1);
     // The printer opened; with nothing marked there is nothing to print.
     EXPECT_EQ(textAt(20, 20, 24), "No waypoints selected...");
 }

@@ -68,7 +68,7 @@ TEST_F(UploadPacing, TheListAdvancesOnePageEverySevenIndexesThenTenCompletionPag
     EXPECT_EQ(tops[81], "004");
     EXPECT_EQ(numberOn(13), "007");
     EXPECT_EQ(t.transferState, transfer::TransferState::Idle);
-    EXPECT_EQ(t.portNumber, 1);
+    EXPECT_EQ(t.port, devices::Port::Com1);
     // A capture names its file and shows no completion message.
     EXPECT_EQ(textAt(20, 19, 26), "       FILE TERNO.DAT     ");
     EXPECT_EQ(contents(dir / "TERNO.DAT"), "$GPWPL,0000.000,N,00000.000,W,001\r\n");
@@ -98,7 +98,7 @@ TEST_F(Upload, MarkedWaypointsReachTheReceiverInIndexOrderEachEndedByOneCarriage
             EXPECT_EQ(textAt(10, 18, 3), "004");
             EXPECT_EQ(textAt(13, 18, 3), "007");
             EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
-            EXPECT_EQ(program->transfer.portNumber, com2 ? 2 : 1);
+            EXPECT_EQ(program->transfer.port, com2 ? devices::Port::Com2 : devices::Port::Com1);
             EXPECT_FALSE(program->channels.isOpen(1));
         });
         // The next key blanks the message, then moves the list.
