@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +86,15 @@ TEST_F(CupsPrinterTest, TheDefaultDestinationTakesCupsAlone) {
     devices::Channels channels(con, map);
     print(channels, "LPT2", "to the default\r\n");
     EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"to the default\r\n"});
+}
+
+// "CUPS:Q" once printed into a file of that name in the current directory.
+TEST_F(CupsPrinterTest, TheSchemeIsTakenInAnyCase) {
+    map.lpt2 = "CUPS:Q";
+    devices::Channels channels(con, map);
+    print(channels, "LPT2", "upper case\r\n");
+    EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"upper case\r\n"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "CUPS:Q"));
 }
 
 struct RefusalCase {
