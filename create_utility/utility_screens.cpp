@@ -86,8 +86,8 @@ void drawFailureScreen(console::Console& con, const console::Failure& failure) {
         drawMessage(con, {inUse->summary(), "The file was left as it is."}, 15);
     } else {
         drawMessage(con,
-                    {"The attempt to " + failure.operation() + " failed.", failure.reason() + ".",
-                     "GPSBAK.DAT keeps what was last saved in it."},
+                    {"The attempt to " + failure.operation() + " failed.",
+                     console::reasonLine(failure), "GPSBAK.DAT keeps what was last saved in it."},
                     15);
     }
 }
