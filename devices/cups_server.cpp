@@ -2,9 +2,13 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -16,6 +20,7 @@
 #include "console/flow/failure.h"
 #include "devices/cups_library.h"
 #include "devices/socket_address.h"
+#include "devices/unique_fd.h"
 
 namespace devices {
 
@@ -50,15 +55,25 @@ class SignalsBlocked {
 }  // namespace
 
 // What the program and a step's thread share; the thread keeps it after
-// the program has stopped waiting.
+// the program has stopped waiting, so the descriptor it signals its end on
+// stays its own.
 struct CupsServer::Step {
-    explicit Step(Clock::time_point deadline) : stop(deadline) {}
+    explicit Step(Clock::time_point deadline)
+        : stop(deadline), endSignal(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+    bool finished() {
+        const std::lock_guard lock(mutex);
+        return done;
+    }
 
     CupsStop stop;
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
     std::optional<console::Failure> failure;
+    // Readable once the step has ended: the console's waits, a key loop's
+    // idle sleep among them, end at once.
+    UniqueFd endSignal;
 };
 
 void CupsServer::checkQueue(const CupsQueue& queue, const std::string& operation) {
@@ -78,6 +93,7 @@ void CupsServer::sendJob(const CupsQueue& queue, const std::string& title, std::
 
 void CupsServer::run(const std::string& operation, std::function<void(CupsStop&)> work) {
     const auto step = std::make_shared<Step>(Clock::now() + NetworkAnswerLimit);
+    if (!step->endSignal.valid()) throw console::Failure::fromErrno(operation, errno);
     try {
         const SignalsBlocked blocked;
         std::thread([step, work = std::move(work), operation] {
@@ -89,10 +105,14 @@ void CupsServer::run(const std::string& operation, std::function<void(CupsStop&)
             } catch (const std::exception& thrown) {
                 failure = console::Failure(operation, thrown.what());
             }
-            const std::lock_guard lock(step->mutex);
-            step->failure = std::move(failure);
-            step->done = true;
-            step->ended.notify_all();
+            {
+                const std::lock_guard lock(step->mutex);
+                step->failure = std::move(failure);
+                step->done = true;
+                step->ended.notify_all();
+            }
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t n = ::write(step->endSignal.get(), &one, sizeof one);
         }).detach();
     } catch (const std::system_error& error) {
         throw console::Failure(operation, error.what());
@@ -110,11 +130,19 @@ void CupsServer::run(const std::string& operation, std::function<void(CupsStop&)
 }
 
 void CupsServer::waitLive(Step& step, const std::string& operation) {
-    for (;;) {
-        {
-            const std::lock_guard lock(step.mutex);
-            if (step.done) return;
-        }
+    const int fd = step.endSignal.get();
+    struct Watch {
+        console::Console& con;
+        int id;
+        ~Watch() { con.removeWatch(id); }
+    } watch{con_, con_.addWatch(
+                      fd,
+                      [fd] {
+                          std::uint64_t count = 0;
+                          [[maybe_unused]] const ssize_t n = ::read(fd, &count, sizeof count);
+                      },
+                      [&step] { return step.finished(); })};
+    while (!step.finished()) {
         const auto left = step.stop.deadline() - Clock::now();
         if (left <= Clock::duration::zero())
             throw console::Failure(operation, troubleReason(CupsTrouble::NoAnswer));
