@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/frame.h"
+#include "console/terminal/cp437_text.h"
 
 namespace console {
 
@@ -11,11 +12,11 @@ std::size_t MessageArea::widthFrom(int column) const {
 }
 
 std::string causeLine(const Failure& failure, std::size_t width) {
-    std::string reason = failure.reason() + ".";
+    std::string reason = reasonLine(failure);
     if (!failure.subject().empty()) {
         constexpr std::string_view Cut = "...";
         const std::size_t room = width > reason.size() + 2 ? width - reason.size() - 2 : 0;
-        std::string subject = failure.subject();
+        std::string subject = cp437::fromUtf8(failure.subject());
         if (subject.size() > room) {
             const std::size_t kept = room > Cut.size() ? room - Cut.size() : 0;
             subject = std::string(Cut) + subject.substr(subject.size() - kept);
@@ -24,6 +25,14 @@ std::string causeLine(const Failure& failure, std::size_t width) {
     }
     if (reason.size() > width) reason.resize(width);
     return reason;
+}
+
+std::string reasonLine(const Failure& failure) {
+    return cp437::fromUtf8(failure.reason()) + ".";
+}
+
+std::string adviceLine(const Failure& failure) {
+    return cp437::fromUtf8(failure.advice());
 }
 
 void drawMessage(Console& con, const MessageArea& area, const std::vector<MessageLine>& lines) {

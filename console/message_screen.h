@@ -37,10 +37,18 @@ inline constexpr MessageArea FramedMessage{70, Yellow, LightBlue};
 // row 11, up to one column short of the screen's edge.
 inline constexpr MessageArea PlainMessage{79, Yellow, Black};
 
+// A failure's subject, reason and advice come from outside the program (the
+// environment, the system, CUPS) in UTF-8; these lines show them in the
+// screen's code page, a character it lacks as "?".
+
 // "/dev/ttyS1: No such file or directory.": what failed on this machine and
 // why, in at most `width` characters. A path too long for them loses its
 // start, as its end names the device or file.
 std::string causeLine(const Failure& failure, std::size_t width);
+// "No such file or directory.": why it failed.
+std::string reasonLine(const Failure& failure);
+// How to put it right; empty when the failure has no advice.
+std::string adviceLine(const Failure& failure);
 
 // Each line cut to the area.
 void drawMessage(Console& con, const MessageArea& area, const std::vector<MessageLine>& lines);

@@ -74,7 +74,7 @@ void drawFailureScreen(console::Console& con, const console::Failure& failure) {
     } else if (auto* inUse = dynamic_cast<const library::LibraryInUse*>(&failure)) {
         texts = {inUse->summary(), "The file was left as it is."};
     } else {
-        texts = {"The attempt to " + failure.operation() + " failed.", failure.reason() + ".",
+        texts = {"The attempt to " + failure.operation() + " failed.", console::reasonLine(failure),
                  "GPSBAK.DAT keeps what was last saved in it."};
     }
     console::drawPlainMessage(con, texts, Exit, MessageFooterRow);

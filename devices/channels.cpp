@@ -26,7 +26,10 @@
 namespace devices {
 
 Channels::Channels(console::Console& con, DeviceMap map)
-    : con_(con), map_(std::move(map)), printouts_(map_.directory) {}
+    : con_(con),
+      map_(std::move(map)),
+      cups_(con_, readWaitHook_),
+      printouts_(map_.directory, cups_) {}
 
 Channels::~Channels() {
     closeAtEnd();
@@ -85,7 +88,7 @@ void Channels::openChannel(int channel, std::string_view target, Direction direc
             throw console::Failure("open " + name, "a printer is output only");
         const std::string& value = map_.pathOf(printer->port);
         if (auto queue = parsePrinterAddress(value, "open " + name))
-            bound = std::make_unique<CupsPrinter>(printouts_, name, value, std::move(*queue),
+            bound = std::make_unique<CupsPrinter>(cups_, printouts_, name, value, std::move(*queue),
                                                   std::string(printoutTitle));
         else
             bound = std::make_unique<PrinterPort>(con_, name, value);
@@ -197,6 +200,7 @@ std::vector<std::string> Channels::keepUnsentPrintouts() {
 }
 
 void Channels::closeAtEnd() noexcept {
+    const CupsServer::WayOut wayOut(cups_);
     for (auto& target : targets_) {
         if (!target) continue;
         // A replacement left open was never finished: the old file stays.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "devices/cups_server.h"
 #include "devices/device_map.h"
 #include "devices/printouts.h"
 
@@ -119,8 +120,10 @@ class Channels {
 
     console::Console& con_;
     DeviceMap map_;
-    Printouts printouts_;
     std::function<void()> readWaitHook_;
+    // Waits for CUPS with the same hook as a read.
+    CupsServer cups_;
+    Printouts printouts_;
     std::unique_ptr<Target> targets_[Count];
     bool scratchFileMade_ = false;
     std::optional<console::Failure> recordingFailure_;

@@ -2,40 +2,57 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
-#include <utility>
 
 #include "console/flow/failure.h"
-#include "devices/cups_library.h"
+#include "devices/socket_address.h"
 
 namespace devices {
 
 namespace {
 
-constexpr int ConnectLimitMs = 5000;
-constexpr double ReplyLimitSeconds = 10.0;
-constexpr std::string_view StoppedState = "5";
+using Clock = CupsStop::Clock;
+
+// How often a wait on a step's connection asks whether to go on.
+constexpr double WaitSliceSeconds = 0.1;
+// What the queue check asks of a queue.
+constexpr const char* QueueAttributes[] = {"printer-state", "printer-state-message",
+                                           "printer-state-reasons"};
+
+struct TroubleText {
+    CupsTrouble trouble;
+    std::string_view text;
+};
+
+constexpr TroubleText TroubleTexts[] = {
+    {CupsTrouble::NotRunning, "CUPS is not running"},
+    {CupsTrouble::NotReached, "CUPS server not reached"},
+    {CupsTrouble::NoAnswer, "CUPS server did not answer within"},
+    {CupsTrouble::WentAway, "CUPS server went away"},
+    {CupsTrouble::WentAwayDuringJob, "CUPS server went away during the job"},
+};
 
 struct CloseHttp {
     const CupsLibrary* cups;
     void operator()(http_t* http) const { cups->close(http); }
 };
-struct FreeDest {
+struct DeleteIpp {
     const CupsLibrary* cups;
-    void operator()(cups_dest_t* dest) const { cups->freeDests(1, dest); }
-};
-struct FreeInfo {
-    const CupsLibrary* cups;
-    void operator()(cups_dinfo_t* info) const { cups->freeDestInfo(info); }
+    void operator()(ipp_t* ipp) const { cups->deleteIpp(ipp); }
 };
 using Http = std::unique_ptr<http_t, CloseHttp>;
-using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
-using Info = std::unique_ptr<cups_dinfo_t, FreeInfo>;
+using Ipp = std::unique_ptr<ipp_t, DeleteIpp>;
 
 // A server that asks for a password is refused it: the program runs full
 // screen and has no way to ask.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) {
     return nullptr;
+}
+
+int keepWaiting(http_t*, void* stop) {
+    return static_cast<CupsStop*>(stop)->goOn() ? 1 : 0;
 }
 
 // CUPS's last reason; the screens and messages end it themselves.
@@ -45,104 +62,180 @@ std::string lastReason(const CupsLibrary& cups) {
     return reason;
 }
 
-[[noreturn]] void fail(const CupsLibrary& cups, const std::string& operation) {
-    throw console::Failure(operation, lastReason(cups));
+// The server's socket, or a loopback name: a server there that cannot be
+// reached is not running.
+bool onThisMachine(std::string_view server) {
+    if (server.starts_with('/')) return true;
+    std::string_view host = server;
+    if (host.starts_with('['))
+        host = host.substr(1, host.find(']') - 1);
+    else if (std::count(host.begin(), host.end(), ':') == 1)
+        host = host.substr(0, host.find(':'));
+    return host == "localhost" || host.starts_with("127.") || host == "::1";
 }
 
-Http connect(const CupsLibrary& cups, const std::string& operation) {
+// Whether a job exists on the server yet.
+enum class Stage { Queue, Job };
+
+// Why a request on the connection failed: the step's deadline, a server
+// that is gone, or the server's own word.
+std::string failureReason(const CupsLibrary& cups, http_t* http, const CupsStop& stop,
+                          Stage stage) {
+    if (stop.timedOut()) return troubleReason(CupsTrouble::NoAnswer);
+    if (cups.error(http) != 0 || cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return troubleReason(stage == Stage::Job ? CupsTrouble::WentAwayDuringJob
+                                                 : CupsTrouble::WentAway);
+    return lastReason(cups);
+}
+
+[[noreturn]] void fail(const CupsLibrary& cups, http_t* http, const CupsStop& stop, Stage stage,
+                       const std::string& operation) {
+    throw console::Failure(operation, failureReason(cups, http, stop, stage));
+}
+
+bool failed(const CupsLibrary& cups, const Ipp& response) {
+    return !response || cups.lastError() > IPP_STATUS_OK_CONFLICTING;
+}
+
+// The step's own connection: libcups's own would wait as long as it likes.
+Http connect(const CupsLibrary& cups, CupsStop& stop, const std::string& operation) {
     cups.setPasswordCB2(noPassword, nullptr);
-    http_t* http = cups.connect2(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(),
-                                 1, ConnectLimitMs, nullptr);
-    if (!http) throw console::Failure(operation, "CUPS server not reached: " + lastReason(cups));
-    // Without a callback a reply that takes longer is an error.
-    cups.setTimeout(http, ReplyLimitSeconds, nullptr, nullptr);
+    const char* server = cups.server();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(stop.deadline() - Clock::now());
+    http_t* http = cups.connect2(server, cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
+                                 static_cast<int>(std::max<long>(left.count(), 1)), nullptr);
+    if (!http) {
+        // libcups says "Host is down" of a socket nobody listens on.
+        if (onThisMachine(server))
+            throw console::Failure(operation, troubleReason(CupsTrouble::NotRunning));
+        throw console::Failure(operation,
+                               troubleReason(CupsTrouble::NotReached) + ": " + lastReason(cups));
+    }
+    cups.setTimeout(http, WaitSliceSeconds, keepWaiting, &stop);
     return Http(http, CloseHttp{&cups});
 }
 
-Dest findDest(const CupsLibrary& cups, http_t* http, const CupsQueue& queue,
-              const std::string& operation) {
-    cups_dest_t* dest =
-        cups.getNamedDest(http, queue.name.empty() ? nullptr : queue.name.c_str(), nullptr);
-    if (!dest) fail(cups, operation);
-    return Dest(dest, FreeDest{&cups});
+std::string text(const CupsLibrary& cups, ipp_t* response, const char* name, ipp_tag_t tag) {
+    ipp_attribute_t* attribute = cups.findAttribute(response, name, tag);
+    std::string joined;
+    for (int i = 0; i < cups.getCount(attribute); ++i) {
+        if (const char* value = cups.getString(attribute, i, nullptr))
+            joined += (joined.empty() ? "" : ",") + std::string(value);
+    }
+    return joined;
 }
 
-std::string option(const CupsLibrary& cups, const cups_dest_t& dest, const char* name) {
-    const char* value = cups.getOption(name, dest.num_options, dest.options);
-    return value ? value : "";
-}
-
-// Why the queue was stopped, as whoever stopped it said.
-std::string stateMessage(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest) {
-    ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                   option(cups, dest, "printer-uri-supported").c_str());
-    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                   "printer-state-message");
-    ipp_t* response = cups.doRequest(http, request, "/");
-    const char* message = cups.getString(
-        cups.findAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
-    std::string text = message ? message : "";
-    cups.deleteIpp(response);
-    return text;
-}
-
-// A stopped queue would take a job and hold it without a word.
-void refuseStopped(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
-                   const std::string& operation) {
-    if (option(cups, dest, "printer-state") != StoppedState) return;
-    std::string why = stateMessage(cups, http, dest);
-    if (why.empty()) why = option(cups, dest, "printer-state-reasons");
-    throw console::Failure(operation, "queue " + std::string(dest.name) + " is stopped" +
-                                          (why.empty() ? "" : ": " + why));
-}
-
-// The server's connection and the queue, which takes a job now.
+// A queue that takes a job now, by its name and its URI.
 struct Queue {
-    Http http;
-    Dest dest;
+    std::string name;
+    std::string uri;
 };
 
-Queue openQueue(const CupsLibrary& cups, const CupsQueue& queue, const std::string& operation) {
-    Http http = connect(cups, operation);
-    Dest dest = findDest(cups, http.get(), queue, operation);
-    refuseStopped(cups, http.get(), *dest, operation);
-    return {std::move(http), std::move(dest)};
+// The default destination's name, as lp finds it: the user's, or the
+// server's.
+std::string defaultQueue(const CupsLibrary& cups, http_t* http, const CupsStop& stop,
+                         const std::string& operation) {
+    if (const char* name = cups.getDefault2(http)) return name;
+    if (cups.lastError() == IPP_STATUS_ERROR_NOT_FOUND && cups.error(http) == 0)
+        throw console::Failure(operation, "No default destination");
+    fail(cups, http, stop, Stage::Queue, operation);
+}
+
+Queue findQueue(const CupsLibrary& cups, http_t* http, const CupsQueue& queue, const CupsStop& stop,
+                const std::string& operation) {
+    const std::string name =
+        queue.name.empty() ? defaultQueue(cups, http, stop, operation) : queue.name;
+    char uri[HTTP_MAX_URI];
+    cups.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.port(),
+                     "/printers/%s", name.c_str());
+    ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                   cups.user());
+    cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                    static_cast<int>(std::size(QueueAttributes)), nullptr, QueueAttributes);
+    const Ipp response(cups.doRequest(http, request, "/"), DeleteIpp{&cups});
+    if (failed(cups, response)) fail(cups, http, stop, Stage::Queue, operation);
+    // A stopped queue would take a job and hold it without a word; why, as
+    // whoever stopped it said.
+    const int state =
+        cups.getInteger(cups.findAttribute(response.get(), "printer-state", IPP_TAG_ENUM), 0);
+    if (state == IPP_PSTATE_STOPPED) {
+        std::string why = text(cups, response.get(), "printer-state-message", IPP_TAG_TEXT);
+        if (why.empty()) why = text(cups, response.get(), "printer-state-reasons", IPP_TAG_KEYWORD);
+        throw console::Failure(operation,
+                               "queue " + name + " is stopped" + (why.empty() ? "" : ": " + why));
+    }
+    return {name, uri};
+}
+
+int createJob(const CupsLibrary& cups, http_t* http, const Queue& queue, const std::string& title,
+              const CupsStop& stop, const std::string& operation) {
+    ipp_t* request = cups.newRequest(IPP_OP_CREATE_JOB);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                   queue.uri.c_str());
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                   cups.user());
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    const Ipp response(cups.doRequest(http, request, "/"), DeleteIpp{&cups});
+    const int job =
+        cups.getInteger(cups.findAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0);
+    if (failed(cups, response) || job == 0) fail(cups, http, stop, Stage::Queue, operation);
+    return job;
 }
 
 }  // namespace
 
-void checkCupsQueue(const CupsQueue& queue, const std::string& operation) {
-    openQueue(cupsLibrary(operation), queue, operation);
+std::string troubleReason(CupsTrouble trouble) {
+    const auto* row = std::find_if(std::begin(TroubleTexts), std::end(TroubleTexts),
+                                   [&](const TroubleText& t) { return t.trouble == trouble; });
+    std::string reason(row->text);
+    if (trouble == CupsTrouble::NoAnswer)
+        reason += " " + std::to_string(NetworkAnswerLimit.count()) + " s";
+    return reason;
 }
 
-void sendCupsJob(const CupsQueue& queue, const std::string& title, std::string_view bytes,
-                 const std::string& operation) {
-    const CupsLibrary& cups = cupsLibrary(operation);
-    const Queue opened = openQueue(cups, queue, operation);
-    http_t* const http = opened.http.get();
-    cups_dest_t* const dest = opened.dest.get();
-    const Info info(cups.copyDestInfo(http, dest), FreeInfo{&cups});
-    if (!info) fail(cups, operation);
-    int job = 0;
-    if (cups.createDestJob(http, dest, info.get(), &job, title.c_str(), 0, nullptr) !=
-        IPP_STATUS_OK)
-        fail(cups, operation);
+bool CupsStop::goOn() {
+    if (abandoned_) return false;
+    if (Clock::now() < deadline_) return true;
+    timedOut_ = true;
+    return false;
+}
+
+void checkCupsQueue(const CupsLibrary& cups, const CupsQueue& queue, CupsStop& stop,
+                    const std::string& operation) {
+    const Http http = connect(cups, stop, operation);
+    findQueue(cups, http.get(), queue, stop, operation);
+}
+
+void sendCupsJob(const CupsLibrary& cups, const CupsQueue& queue, const std::string& title,
+                 std::string_view bytes, CupsStop& stop, const std::string& operation) {
+    const Http connection = connect(cups, stop, operation);
+    http_t* const http = connection.get();
+    // The queue may have been stopped since the open.
+    const Queue found = findQueue(cups, http, queue, stop, operation);
+    // A job made once the program waits no more would print what it keeps
+    // to send again.
+    if (stop.abandoned()) return;
+    const int job = createJob(cups, http, found, title, stop, operation);
+    const char* const name = found.name.c_str();
     // A job that cannot be finished is cancelled, with the reason it failed;
     // a document still being sent must end before the connection can carry
     // the cancel.
-    const auto abandoned = [&](bool documentOpen) {
-        console::Failure failure(operation, lastReason(cups));
-        if (documentOpen) cups.finishDestDocument(http, dest, info.get());
-        cups.cancelDestJob(http, dest, job);
+    const auto cancelled = [&](bool documentOpen) {
+        console::Failure failure(operation, failureReason(cups, http, stop, Stage::Job));
+        if (documentOpen) cups.finishDocument(http, name);
+        cups.cancelJob2(http, name, job, 0);
         return failure;
     };
-    if (cups.startDestDocument(http, dest, info.get(), job, title.c_str(), CUPS_FORMAT_RAW, 0,
-                               nullptr, 1) != HTTP_STATUS_CONTINUE)
-        throw abandoned(false);
+    if (stop.abandoned()) throw cancelled(false);
+    if (cups.startDocument(http, name, job, title.c_str(), CUPS_FORMAT_RAW, 1) !=
+        HTTP_STATUS_CONTINUE)
+        throw cancelled(false);
     if (cups.writeRequestData(http, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
-        throw abandoned(true);
-    if (cups.finishDestDocument(http, dest, info.get()) != IPP_STATUS_OK) throw abandoned(false);
+        throw cancelled(true);
+    if (cups.finishDocument(http, name) != IPP_STATUS_OK) throw cancelled(false);
 }
 
 }  // namespace devices

@@ -23,31 +23,32 @@ bool resolve(void* handle, const char* name, Call& call) {
 std::optional<std::string> load(CupsLibrary& cups) {
     void* handle = ::dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
     if (!handle) return std::string(::dlerror());
-    // Kept loaded: its state (the server found, the last error) lives on.
-    const bool complete = resolve(handle, "cupsSetPasswordCB2", cups.setPasswordCB2) &&
-                          resolve(handle, "cupsServer", cups.server) &&
-                          resolve(handle, "ippPort", cups.port) &&
-                          resolve(handle, "cupsEncryption", cups.encryption) &&
-                          resolve(handle, "cupsLastErrorString", cups.lastErrorString) &&
-                          resolve(handle, "httpConnect2", cups.connect2) &&
-                          resolve(handle, "httpSetTimeout", cups.setTimeout) &&
-                          resolve(handle, "httpClose", cups.close) &&
-                          resolve(handle, "cupsGetNamedDest", cups.getNamedDest) &&
-                          resolve(handle, "cupsFreeDests", cups.freeDests) &&
-                          resolve(handle, "cupsGetOption", cups.getOption) &&
-                          resolve(handle, "cupsCopyDestInfo", cups.copyDestInfo) &&
-                          resolve(handle, "cupsFreeDestInfo", cups.freeDestInfo) &&
-                          resolve(handle, "ippNewRequest", cups.newRequest) &&
-                          resolve(handle, "ippAddString", cups.addString) &&
-                          resolve(handle, "ippFindAttribute", cups.findAttribute) &&
-                          resolve(handle, "ippGetString", cups.getString) &&
-                          resolve(handle, "ippDelete", cups.deleteIpp) &&
-                          resolve(handle, "cupsDoRequest", cups.doRequest) &&
-                          resolve(handle, "cupsCreateDestJob", cups.createDestJob) &&
-                          resolve(handle, "cupsStartDestDocument", cups.startDestDocument) &&
-                          resolve(handle, "cupsWriteRequestData", cups.writeRequestData) &&
-                          resolve(handle, "cupsFinishDestDocument", cups.finishDestDocument) &&
-                          resolve(handle, "cupsCancelDestJob", cups.cancelDestJob);
+    // Kept loaded: a step the program stopped waiting for may still be in it.
+    const bool complete =
+        resolve(handle, "cupsSetPasswordCB2", cups.setPasswordCB2) &&
+        resolve(handle, "cupsServer", cups.server) && resolve(handle, "ippPort", cups.port) &&
+        resolve(handle, "cupsEncryption", cups.encryption) &&
+        resolve(handle, "cupsUser", cups.user) &&
+        resolve(handle, "cupsLastError", cups.lastError) &&
+        resolve(handle, "cupsLastErrorString", cups.lastErrorString) &&
+        resolve(handle, "httpConnect2", cups.connect2) &&
+        resolve(handle, "httpSetTimeout", cups.setTimeout) &&
+        resolve(handle, "httpError", cups.error) && resolve(handle, "httpClose", cups.close) &&
+        resolve(handle, "httpAssembleURIf", cups.assembleUri) &&
+        resolve(handle, "cupsGetDefault2", cups.getDefault2) &&
+        resolve(handle, "ippNewRequest", cups.newRequest) &&
+        resolve(handle, "ippAddString", cups.addString) &&
+        resolve(handle, "ippAddStrings", cups.addStrings) &&
+        resolve(handle, "ippFindAttribute", cups.findAttribute) &&
+        resolve(handle, "ippGetCount", cups.getCount) &&
+        resolve(handle, "ippGetInteger", cups.getInteger) &&
+        resolve(handle, "ippGetString", cups.getString) &&
+        resolve(handle, "ippDelete", cups.deleteIpp) &&
+        resolve(handle, "cupsDoRequest", cups.doRequest) &&
+        resolve(handle, "cupsStartDocument", cups.startDocument) &&
+        resolve(handle, "cupsWriteRequestData", cups.writeRequestData) &&
+        resolve(handle, "cupsFinishDocument", cups.finishDocument) &&
+        resolve(handle, "cupsCancelJob2", cups.cancelJob2);
     if (!complete) return std::string(::dlerror());
     return std::nullopt;
 }

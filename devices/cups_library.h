@@ -11,32 +11,37 @@
 
 namespace devices {
 
-// The calls the printers make, by the types <cups/cups.h> gives them.
+// The calls the printers make, by the types <cups/cups.h> gives them. Every
+// one that talks to the server is given the step's own connection: those
+// that are not (cupsGetNamedDest, cupsCreateJob) fall back on connections
+// of libcups's own, with waits of its own, when the first one fails.
 struct CupsLibrary {
     decltype(&::cupsSetPasswordCB2) setPasswordCB2;
     decltype(&::cupsServer) server;
     decltype(&::ippPort) port;
     decltype(&::cupsEncryption) encryption;
+    decltype(&::cupsUser) user;
+    decltype(&::cupsLastError) lastError;
     decltype(&::cupsLastErrorString) lastErrorString;
     decltype(&::httpConnect2) connect2;
     decltype(&::httpSetTimeout) setTimeout;
+    decltype(&::httpError) error;
     decltype(&::httpClose) close;
-    decltype(&::cupsGetNamedDest) getNamedDest;
-    decltype(&::cupsFreeDests) freeDests;
-    decltype(&::cupsGetOption) getOption;
-    decltype(&::cupsCopyDestInfo) copyDestInfo;
-    decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::httpAssembleURIf) assembleUri;
+    decltype(&::cupsGetDefault2) getDefault2;
     decltype(&::ippNewRequest) newRequest;
     decltype(&::ippAddString) addString;
+    decltype(&::ippAddStrings) addStrings;
     decltype(&::ippFindAttribute) findAttribute;
+    decltype(&::ippGetCount) getCount;
+    decltype(&::ippGetInteger) getInteger;
     decltype(&::ippGetString) getString;
     decltype(&::ippDelete) deleteIpp;
     decltype(&::cupsDoRequest) doRequest;
-    decltype(&::cupsCreateDestJob) createDestJob;
-    decltype(&::cupsStartDestDocument) startDestDocument;
+    decltype(&::cupsStartDocument) startDocument;
     decltype(&::cupsWriteRequestData) writeRequestData;
-    decltype(&::cupsFinishDestDocument) finishDestDocument;
-    decltype(&::cupsCancelDestJob) cancelDestJob;
+    decltype(&::cupsFinishDocument) finishDocument;
+    decltype(&::cupsCancelJob2) cancelJob2;
 };
 
 // The library, loaded once and kept for the rest of the run. Throws

@@ -3,19 +3,18 @@
 #include <utility>
 
 #include "console/flow/failure.h"
-#include "devices/cups_job.h"
 
 namespace devices {
 
-CupsPrinter::CupsPrinter(Printouts& printouts, const std::string& port, std::string value,
-                         CupsQueue queue, std::string title)
+CupsPrinter::CupsPrinter(CupsServer& cups, Printouts& printouts, const std::string& port,
+                         std::string value, CupsQueue queue, std::string title)
     : Target(port, Direction::Output),
       printouts_(printouts),
       value_(std::move(value)),
       queue_(std::move(queue)),
       title_(std::move(title)) {
     try {
-        checkCupsQueue(queue_, "open " + port);
+        cups.checkQueue(queue_, "open " + port);
     } catch (const console::Failure& failure) {
         throw failure.about(value_);
     }

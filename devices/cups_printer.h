@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "devices/cups_server.h"
 #include "devices/paper_lines.h"
 #include "devices/printer_address.h"
 #include "devices/printouts.h"
@@ -18,8 +19,8 @@ class CupsPrinter : public Target {
   public:
     // Fails, about `value`, with CUPS's reason when the queue cannot take a
     // job now.
-    CupsPrinter(Printouts& printouts, const std::string& port, std::string value, CupsQueue queue,
-                std::string title);
+    CupsPrinter(CupsServer& cups, Printouts& printouts, const std::string& port, std::string value,
+                CupsQueue queue, std::string title);
 
     std::string readField() override;
     void write(std::string_view bytes) override;

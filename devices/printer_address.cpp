@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/flow/failure.h"
+#include "devices/address_scheme.h"
 
 namespace devices {
 
@@ -20,7 +21,7 @@ bool printable(unsigned char c) {
 }  // namespace
 
 std::optional<CupsQueue> parsePrinterAddress(std::string_view value, const std::string& operation) {
-    if (!value.starts_with(CupsScheme)) return std::nullopt;
+    if (!hasScheme(value, CupsScheme)) return std::nullopt;
     const std::string_view name = value.substr(CupsScheme.size());
     const auto fail = [&](const std::string& what) {
         throw console::Failure(operation, what).about(std::string(value));

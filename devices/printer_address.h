@@ -1,5 +1,6 @@
 // What an LPT port's value names: a device or file path, or a CUPS queue
-// ("cups:" for the default destination, "cups:QUEUE").
+// ("cups:" for the default destination, "cups:QUEUE", the scheme in any
+// letter case).
 #pragma once
 
 #include <optional>

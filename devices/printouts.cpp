@@ -7,13 +7,18 @@
 #include <system_error>
 
 #include "console/flow/failure.h"
-#include "devices/cups_job.h"
 #include "devices/disk_file.h"
 #include "devices/file_names.h"
 #include "devices/unique_fd.h"
 #include "devices/write_all.h"
 
 namespace devices {
+
+namespace {
+
+constexpr const char* CutShort = "the send was cut short";
+
+}  // namespace
 
 void Printouts::hand(const std::string& port, const std::string& value, const CupsQueue& queue,
                      const std::string& title, std::string bytes) {
@@ -45,6 +50,7 @@ void Printouts::sendHeld(const std::string& port) {
 
 void Printouts::releaseHeld(const std::string& port) noexcept {
     try {
+        const CupsServer::WayOut wayOut(cups_);
         sendHeld(port);
     } catch (...) {
         // Kept, with its reason, for the next print or the file at the end.
@@ -55,10 +61,14 @@ void Printouts::sendUnsent(Port& port) {
     while (!port.unsent.empty()) {
         const Printout& next = port.unsent.front();
         try {
-            sendCupsJob(port.queue, next.title, next.bytes, "print");
+            cups_.sendJob(port.queue, next.title, next.bytes, "print");
         } catch (const console::Failure& failure) {
             port.reason = failure.reason();
             throw failure.about(port.value);
+        } catch (...) {
+            // A signal or a place elsewhere ended the wait.
+            port.reason = CutShort;
+            throw;
         }
         port.unsent.pop_front();
     }

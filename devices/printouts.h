@@ -12,19 +12,22 @@
 #include <utility>
 #include <vector>
 
+#include "devices/cups_server.h"
 #include "devices/printer_address.h"
 
 namespace devices {
 
 class Printouts {
   public:
-    // Unsent printouts are saved in `directory`.
-    explicit Printouts(std::filesystem::path directory) : directory_(std::move(directory)) {}
+    // Printouts go to CUPS through `cups`; unsent ones are saved in
+    // `directory`.
+    Printouts(std::filesystem::path directory, CupsServer& cups)
+        : directory_(std::move(directory)), cups_(cups) {}
 
     // A printout made on `port`, whose value `value` leads to `queue`: sent
     // after the port's kept ones, or added to the held one. Throws
     // console::Failure about the value when a send fails; what was not sent
-    // is kept.
+    // is kept, whatever ends the send.
     void hand(const std::string& port, const std::string& value, const CupsQueue& queue,
               const std::string& title, std::string bytes);
 
@@ -33,7 +36,8 @@ class Printouts {
     // Ends the hold and sends what it gathered, if anything; fails like hand().
     void sendHeld(const std::string& port);
     // Ends the hold and tries the send once, keeping it without a word when
-    // that fails: for a way out that has no screen to show a failure on.
+    // that fails: for a way out that has no screen to show a failure on, or
+    // to wait on.
     void releaseHeld(const std::string& port) noexcept;
 
     // Appends every kept printout to its port's file in the directory and
@@ -61,6 +65,7 @@ class Printouts {
     std::string save(const std::string& name, Port& port);
 
     std::filesystem::path directory_;
+    CupsServer& cups_;
     std::map<std::string, Port> ports_;
 };
 

@@ -1,6 +1,10 @@
 #include "devices/receiver_address.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "console/flow/failure.h"
+#include "devices/address_scheme.h"
 #include "devices/open_string.h"
 
 namespace devices {
@@ -9,6 +13,19 @@ namespace {
 
 // Short enough for the open screen to show some of the value beside it.
 constexpr std::string_view Kinds = "not a path or network address";
+
+constexpr std::string_view SchemeEnd = "://";
+
+// Each kind by the scheme that names it, in any letter case.
+struct Scheme {
+    NetworkKind kind;
+    std::string_view name;
+};
+constexpr Scheme Schemes[] = {
+    {NetworkKind::Tcp, "tcp://"},
+    {NetworkKind::Udp, "udp://"},
+    {NetworkKind::Gpsd, "gpsd://"},
+};
 
 struct Parser {
     std::string_view value;
@@ -61,26 +78,30 @@ struct Parser {
 
 std::optional<ReceiverAddress> parseReceiverAddress(std::string_view value,
                                                     const std::string& operation) {
-    const auto scheme = value.find("://");
+    const auto scheme = value.find(SchemeEnd);
     if (scheme == std::string_view::npos) return std::nullopt;
     const Parser parser{value, operation};
-    const std::string_view kind = value.substr(0, scheme);
-    const std::string_view rest = value.substr(scheme + 3);
+    const auto* named = std::find_if(std::begin(Schemes), std::end(Schemes), [&](const Scheme& s) {
+        return hasScheme(value, s.name) && s.name.size() == scheme + SchemeEnd.size();
+    });
+    if (named == std::end(Schemes)) parser.fail(std::string(Kinds));
+    const std::string_view rest = value.substr(named->name.size());
     ReceiverAddress address;
-    if (kind == "tcp") {
-        address.kind = NetworkKind::Tcp;
-        address.endpoint = parser.endpoint(rest, {}, true);
-    } else if (kind == "gpsd") {
-        address.kind = NetworkKind::Gpsd;
-        address.endpoint = parser.endpoint(rest, GpsdPort, true);
-    } else if (kind == "udp") {
-        address.kind = NetworkKind::Udp;
-        const auto at = rest.find('@');
-        address.endpoint = parser.endpoint(rest.substr(0, at), {}, false);
-        if (at != std::string_view::npos)
-            address.uploadTo = parser.endpoint(rest.substr(at + 1), {}, true);
-    } else {
-        parser.fail(std::string(Kinds));
+    address.kind = named->kind;
+    switch (address.kind) {
+        case NetworkKind::Tcp:
+            address.endpoint = parser.endpoint(rest, {}, true);
+            break;
+        case NetworkKind::Gpsd:
+            address.endpoint = parser.endpoint(rest, GpsdPort, true);
+            break;
+        case NetworkKind::Udp: {
+            const auto at = rest.find('@');
+            address.endpoint = parser.endpoint(rest.substr(0, at), {}, false);
+            if (at != std::string_view::npos)
+                address.uploadTo = parser.endpoint(rest.substr(at + 1), {}, true);
+            break;
+        }
     }
     return address;
 }

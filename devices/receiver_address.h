@@ -1,5 +1,6 @@
 // What a COM port's device value names: a device path, or a receiver on the
-// network ("tcp://plotter:10110", "udp://:10110", "gpsd://localhost").
+// network ("tcp://plotter:10110", "udp://:10110", "gpsd://localhost"), the
+// scheme in any letter case.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "console/terminal/cp437_text.h"
 #include "exchange/names.h"
 #include "exchange/record_fields.h"
 #include "exchange/xml_names.h"
@@ -23,11 +24,12 @@ void addWaypoint(pugi::xml_node& gpx, const GpxPoint& point) {
     if (!point.name.empty()) wpt.append_child("name").text().set(point.name.c_str());
     pugi::xml_node extensions = wpt.append_child("extensions");
     addTernoElement(extensions, "record", std::to_string(*point.record));
-    if (point.numberField) addTernoElement(extensions, "number", utf8OfCp437(*point.numberField));
+    if (point.numberField)
+        addTernoElement(extensions, "number", console::cp437::toUtf8(*point.numberField));
     if (point.latitudeField)
-        addTernoElement(extensions, "latitude", utf8OfCp437(*point.latitudeField));
+        addTernoElement(extensions, "latitude", console::cp437::toUtf8(*point.latitudeField));
     if (point.longitudeField)
-        addTernoElement(extensions, "longitude", utf8OfCp437(*point.longitudeField));
+        addTernoElement(extensions, "longitude", console::cp437::toUtf8(*point.longitudeField));
     if (point.nameBlank) addTernoElement(extensions, "blank-name", "");
 }
 

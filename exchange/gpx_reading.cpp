@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "console/flow/failure.h"
+#include "console/terminal/cp437_text.h"
 #include "exchange/names.h"
 #include "exchange/xml_names.h"
 #include "library/library_file.h"
@@ -52,7 +53,7 @@ std::optional<int> recordOf(const pugi::xml_node& element) {
 // can hold it: a file from elsewhere may put anything there.
 std::optional<std::string> fieldOf(const pugi::xml_node& element) {
     if (!element) return std::nullopt;
-    return library::asSaved(cp437OfUtf8(textOf(element)), false);
+    return library::asSaved(console::cp437::fromUtf8(textOf(element)), false);
 }
 
 class Reader {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/frame.h"
+#include "console/terminal/cp437_text.h"
 #include "console/terminal/screen.h"
 
 namespace monitor {
@@ -25,9 +26,9 @@ bool headerCharacter(char c) {
 
 }  // namespace
 
-SilenceNotice::SilenceNotice(std::string port, std::string device)
+SilenceNotice::SilenceNotice(std::string port, const std::string& device)
     : port_(std::move(port)),
-      device_(std::move(device)),
+      device_(console::cp437::fromUtf8(device)),
       lastSentence_(Clock::now()),
       lastCharacter_(lastSentence_) {}
 
@@ -46,8 +47,12 @@ void SilenceNotice::sentenceRead(Clock::time_point now) {
     lost_.clear();
 }
 
+void SilenceNotice::setRemark(const std::string& remark) {
+    remark_ = console::cp437::fromUtf8(remark);
+}
+
 void SilenceNotice::linkLost(const std::string& reason) {
-    lost_ = reason;
+    lost_ = console::cp437::fromUtf8(reason);
     // The system's reasons begin in capitals; inside the row's sentence
     // they do not.
     if (!lost_.empty() && lost_[0] >= 'A' && lost_[0] <= 'Z') lost_[0] = lost_[0] - 'A' + 'a';

@@ -19,7 +19,10 @@ class SilenceNotice {
     using Clock = std::chrono::steady_clock;
 
     // "COM1" and the device it is mapped to; the silence counts from now.
-    SilenceNotice(std::string port, std::string device);
+    // The device, the reasons and the remark come from outside the program
+    // (the environment, the system), in UTF-8, and are shown in the
+    // screen's code page.
+    SilenceNotice(std::string port, const std::string& device);
 
     // A sentence has begun: the receiver is heard and the notice goes.
     void sentenceRead(Clock::time_point now);
@@ -30,7 +33,7 @@ class SilenceNotice {
     // character comes sooner, the link is taken to be back.
     void linkOpened(Clock::time_point now);
     // Said when there is nothing more pressing to say; empty for nothing.
-    void setRemark(std::string remark) { remark_ = std::move(remark); }
+    void setRemark(const std::string& remark);
     // Brings the row up to date; `charactersTaken` counts every character
     // read from the port so far.
     void update(console::Console& con, Clock::time_point now, std::uint64_t charactersTaken);

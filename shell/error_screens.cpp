@@ -21,7 +21,7 @@ std::vector<MessageLine> withCause(std::vector<MessageLine> lines, const console
                                    int row, int column = MessageColumn) {
     lines.push_back(
         {row, column, console::causeLine(failure, console::FramedMessage.widthFrom(column))});
-    if (!failure.advice().empty()) lines.push_back({row + 1, column, failure.advice()});
+    if (!failure.advice().empty()) lines.push_back({row + 1, column, console::adviceLine(failure)});
     return lines;
 }
 
@@ -132,7 +132,7 @@ Place showUnrecoveredFailure(Program& p, const console::Failure& failure) {
     }
     console::drawFramedMessage(p.con, true, "Esc to Main Menu",
                                {{11, 21, "The attempt to " + failure.operation() + " failed."},
-                                {12, 21, failure.reason() + "."}});
+                                {12, 21, console::reasonLine(failure)}});
     console::waitForEsc(p.con);
     return Place::MainMenu;
 }

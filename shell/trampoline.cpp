@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,16 +18,18 @@ namespace {
 // The data log of one visit of the monitor is one printout on a CUPS queue,
 // sent when the visit ends: its F3 blocks come out together. A block that
 // could not be printed during the visit is told on the printer's screen
-// then, as a printout that CUPS did not take is.
+// then, as a printout that CUPS did not take is; once the visit is left it
+// is told, whether or not the send fails too, and so never again.
 Place visitMonitor(Program& p, Place at) {
     const std::string port(devices::portRow(devices::Port::Lpt1).name);
     devices::PrintoutHold dataLog(p.channels, port, "TERNO data log");
     const Place next = monitor::runMonitor(p.con, p.channels, p.monitor, at);
     p.shell.printerPortName = port;
     console::ArmedRecovery unsent(p.con.failures(), printerSendRecovery(p));
+    std::optional<console::Failure> failed;
+    if (next == Place::MainMenu) failed = std::exchange(p.monitor.dataLogFailure, std::nullopt);
     dataLog.send();
-    if (next == Place::MainMenu)
-        if (auto failed = std::exchange(p.monitor.dataLogFailure, std::nullopt)) throw *failed;
+    if (failed) throw *failed;
     return next;
 }
 

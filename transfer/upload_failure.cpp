@@ -22,7 +22,7 @@ console::Recovery uploadFailureRecovery(console::Console& con, devices::Channels
               toFile ? "Make sure the disk has room and is" : "Make sure the correct COM port was"},
              {13, 21,
               toFile ? "not write protected." : "selected and the serial cable is connected."},
-             {15, 21, failure.reason() + "."}});
+             {15, 21, console::reasonLine(failure)}});
         console::waitForEsc(con);
         context.transferState = TransferState::SerialChoiceCancelled;
         return console::Place::TransferScreen;

@@ -1,8 +1,10 @@
 # LPT1 on a CUPS queue of a cupsd of the test's own: the waypoint list is one
 # job of the bytes a file printer gets; the monitor's F3 blocks of one visit
 # are one job, sent when the monitor is left, by Esc or by the program's end;
-# CUPS's reasons on the printer screen; a printout that could not be sent
-# goes before the next one, or at the end into LPT1.PRN with a line on stderr.
+# CUPS's reasons on the printer screen, a queue's name as the screen can show
+# it; a cupsd held still (SIGSTOP) waited for 10 s at most, keys live, Esc
+# giving up; a printout that could not be sent goes before the next one, or
+# at the end into LPT1.PRN with a line on stderr.
 source "$(dirname "$0")/lib.sh"
 
 CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
@@ -56,6 +58,21 @@ data_logs() {
 }
 blocks_in() { grep -c '^Date   Time   Type of Fix' "$JOBS/job-$1"; }
 
+cupsd_signal() { kill "-$1" "$(cat "$CUPS_DIR/cupsd.pid")"; }
+# wait_long TEXT: until TEXT appears anywhere in the pane, past the 10 s a
+# step of a printout may wait for CUPS.
+wait_long() {
+    local i
+    for ((i = 0; i < 150; i++)); do
+        [[ "$(screen)" == *"$1"* ]] && return 0
+        sleep 0.1
+    done
+    fail "\"$1\" did not appear within 15 s"
+}
+# A key that must reach a wait for CUPS, not the screen before it: F3 and
+# Enter reach theirs within a few milliseconds.
+into_the_wait() { sleep 1; }
+
 # The list, to a file and to the queue: the same bytes, in one job.
 start_on "$E2E_DIR/lpt1.txt"
 print_sample_list
@@ -103,6 +120,8 @@ echo "a printout kept: sent before the next one"
 # Refused at the port screen's open, with CUPS's reason.
 refusals=(
     "cups:NOPE|:|cups:NOPE: The printer or class does not exist."
+    "cups:Étage|:|cups:Étage: The printer or class does not exist."
+    "cups:Q€|:|cups:Q?: The printer or class does not exist."
     "cups:Q|cupsdisable Q|cups:Q: queue Q is stopped: Paused."
 )
 for refusal in "${refusals[@]}"; do
@@ -131,6 +150,59 @@ wait_until [ -e "$JOBS/job-6" ]
     fail "the visit's log is not one job of 2 blocks: $(ls "$JOBS")"
 echo "SIGTERM in the monitor: the data log sent"
 
+# cupsd held still in the monitor: an F3 is given up at the limit and the
+# bottom row says why; Esc during the next F3's wait leaves the monitor at
+# once, and Esc gives up the send of the visit's block too, which is kept and
+# goes before the next visit's; that visit hears nothing of the last one.
+start_on cups:Q
+data_logs 1
+cupsd_signal STOP
+send F3
+wait_long "The data log was not printed: CUPS server did not answer within 10 s"
+send F3
+into_the_wait
+send Escape
+wait_until eval '[[ "$(text_at 5 18 16)" != "Esc to Main Menu" ]]'
+into_the_wait
+send Escape
+wait_for_at 11 21 "The attempt to print on LPT1 failed."
+expect_text 16 21 "cups:Q: given up at Esc."
+cupsd_signal CONT
+send Escape
+wait_for_at 9 35 " Monitor GPS "
+data_logs 1
+[[ -z "$(text_at 24 1 80 | tr -d ' ')" ]] || fail "the bottom row says \"$(text_at 24 1 80)\""
+send Escape
+wait_for_at 9 35 " Monitor GPS "
+wait_until [ -e "$JOBS/job-8" ]
+[[ $(blocks_in 7) == 1 && $(blocks_in 8) == 1 ]] || fail "jobs 7 and 8 are not one block each"
+leave
+echo "cupsd held still: an F3 given up at 10 s, Esc giving up a send, the block kept"
+
+# cupsd held still when the list's printer is chosen: the limit, then Esc,
+# on the printer screen; once cupsd goes on, the list prints.
+cupsd_signal STOP
+start_on cups:Q
+print_sample_list
+wait_long "The attempt to open LPT1 failed."
+expect_text 16 21 "cups:Q: CUPS server did not answer within 10 s."
+send Escape
+wait_for_at 8 18 "Choose the LPT port that is connected to printer"
+send Enter
+into_the_wait
+send Escape
+wait_for_at 11 21 "The attempt to open LPT1 failed."
+expect_text 16 21 "cups:Q: given up at Esc."
+cupsd_signal CONT
+send Escape
+wait_for_at 8 18 "Choose the LPT port that is connected to printer"
+send Enter
+wait_for_at 20 25 "****************"
+wait_until [ -e "$JOBS/job-9" ]
+[[ "$(job 9)" == "$(job 1)" ]] || fail "the list printed after the wait is $(od -c "$JOBS/job-9")"
+leave
+echo "cupsd held still: the list's printer given up at 10 s and at Esc, then printed"
+
 # cupsd gone after F3: the block cannot be sent, and at the end it is in
 # LPT1.PRN, which the line on stderr names.
 start_on cups:Q
@@ -138,13 +210,14 @@ data_logs 1
 bash "$CUPSD" stop "$CUPS_DIR"
 send Escape
 wait_for_at 11 21 "The attempt to print on LPT1 failed."
-expect_text 16 21 "cups:Q: CUPS server not reached:"
+expect_text 16 21 "cups:Q: CUPS is not running."
 send Escape
 wait_for_at 9 35 " Monitor GPS "
 send Escape
 wait_for "exit status 0"
-wait_for "terno: 1 printout for LPT1 (cups:Q) could not be sent: CUPS server not reached:"
-wait_for "; it is in LPT1.PRN"
+# The line as printed, whatever the pane's width made of it.
+told="terno: 1 printout for LPT1 (cups:Q) could not be sent: CUPS is not running; it is in LPT1.PRN"
+wait_until eval '[[ "$(tm capture-pane -p -J -t e2e)" == *"$told"* ]]'
 [[ "$(grep -c '^Date   Time   Type of Fix' "$WORK/LPT1.PRN")" == 1 ]] ||
     fail "LPT1.PRN holds $(od -c "$WORK/LPT1.PRN")"
 echo "cupsd gone: the printout saved in LPT1.PRN"
@@ -153,5 +226,5 @@ echo "cupsd gone: the printout saved in LPT1.PRN"
 start_on cups:Q
 print_sample_list
 wait_for_at 11 21 "The attempt to open LPT1 failed."
-expect_text 16 21 "cups:Q: CUPS server not reached:"
+expect_text 16 21 "cups:Q: CUPS is not running."
 echo "PASS"

@@ -1,11 +1,14 @@
 // A cupsd of the test's own (tests/support/private_cupsd.sh, which the
 // end-to-end tests use too) in a directory of its own, with the raw queue Q
 // whose jobs the test reads; stopped when the test ends, whatever happens.
-// Where cupsd cannot run, running() is false and whyNot() says why.
+// Where cupsd cannot run, running() is false and whyNot() says why. A test
+// may hold it still (SIGSTOP: it takes connections and answers nothing) or
+// kill it in the middle of a request.
 #pragma once
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -14,6 +17,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -53,6 +58,33 @@ class PrivateCupsd {
 
     void addQueue(const std::string& name) { check(script({"queue", dir_.path().string(), name})); }
     void stop() { script({"stop", dir_.path().string()}); }
+    // Held still, as by a debugger: connections wait in its listen queue and
+    // requests in their sockets, unanswered, until it resumes.
+    void pause() {
+        signal(SIGSTOP);
+        paused_ = true;
+    }
+    void resume() {
+        signal(SIGCONT);
+        paused_ = false;
+    }
+    bool paused() const { return paused_; }
+    // Killed at once, in the middle of whatever it does, as soon as its
+    // access log has a line for `request` ("Create-Job"), looked for every
+    // millisecond for a few seconds; false when none came.
+    bool killOnceLogged(const std::string& request) {
+        const auto log = dir_ / "log" / "access_log";
+        for (int turn = 0; turn < 5000; ++turn) {
+            std::ifstream in(log);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            if (text.find(" " + request + " ") != std::string::npos) {
+                signal(SIGKILL);
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
     // A CUPS client command (lpadmin, cupsdisable) against this cupsd.
     void run(const std::vector<std::string>& command) { check(spawn(command)); }
 
@@ -88,6 +120,11 @@ class PrivateCupsd {
     }
 
   private:
+    void signal(int number) const {
+        const pid_t pid = std::stoi(contents(dir_ / "cupsd.pid"));
+        if (::kill(pid, number) != 0) throw std::runtime_error("cupsd is not there to signal");
+    }
+
     int script(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"bash", TERNO_PRIVATE_CUPSD});
         return spawn(arguments);
@@ -124,6 +161,7 @@ class PrivateCupsd {
 
     TempDir dir_;
     bool running_ = false;
+    bool paused_ = false;
     std::string whyNot_;
 };
 

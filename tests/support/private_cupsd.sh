@@ -99,6 +99,8 @@ stop() {
     local pid i
     pid=$(cat "$dir/cupsd.pid")
     rm -f "$dir/cupsd.pid"
+    # A test may have left it stopped (SIGSTOP), which holds off the TERM.
+    kill -CONT "$pid" 2>/dev/null || return 0
     kill "$pid" 2>/dev/null || return 0
     for ((i = 0; i < 100; i++)); do
         kill -0 "$pid" 2>/dev/null || return 0

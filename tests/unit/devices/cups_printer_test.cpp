@@ -1,27 +1,45 @@
 // A printer that leads to a CUPS queue, against a cupsd of the test's own:
 // the same bytes as a file printer, one job per printout or per hold, CUPS's
-// own reasons at open, and nothing lost when a job cannot be sent.
+// own reasons at open, a server that never answers or dies given up on with
+// a reason of its own while keys stay live, and nothing lost when a job
+// cannot be sent.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "device_test_support.h"
 #include "devices/printout_hold.h"
+#include "support/driven_keys.h"
 #include "support/private_cupsd.h"
 
 namespace {
 
+using device_tests::failureOf;
 using devices::Direction;
 using testing_support::contents;
+using namespace std::chrono_literals;
 
-class CupsPrinterTest : public device_tests::ChannelsTest {
+class CupsPrinterTest : public testing_support::HeadlessFixture<testing_support::DrivenKeys> {
   protected:
     void SetUp() override {
         if (!cupsd.running()) GTEST_SKIP() << cupsd.whyNot();
         map.lpt2 = "cups:Q";
+        // Every wait for CUPS reads the keyboard, which says nothing unless
+        // a test says otherwise.
+        keys.idleFor(2min);
+    }
+    const console::Screen& screen() const override { return con.screen(); }
+
+    // From now on the keyboard presses Esc at its next read.
+    void pressEsc() {
+        keys.clear();
+        keys.press(console::keys::Esc).idleFor(2min);
     }
 
     // One printout of `text` on channel #1.
@@ -32,6 +50,7 @@ class CupsPrinterTest : public device_tests::ChannelsTest {
     }
 
     testing_support::PrivateCupsd cupsd;
+    console::Console con{display, keys};
 };
 
 struct BytesCase {
@@ -87,6 +106,15 @@ TEST_F(CupsPrinterTest, TheDefaultDestinationTakesCupsAlone) {
     EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"to the default\r\n"});
 }
 
+// "CUPS:Q" once printed into a file of that name in the current directory.
+TEST_F(CupsPrinterTest, TheSchemeIsTakenInAnyCase) {
+    map.lpt2 = "CUPS:Q";
+    devices::Channels channels(con, map);
+    print(channels, "LPT2", "upper case\r\n");
+    EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"upper case\r\n"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "CUPS:Q"));
+}
+
 struct RefusalCase {
     const char* what;
     std::function<void(testing_support::PrivateCupsd&)> before;
@@ -107,7 +135,8 @@ const RefusalCase RefusalCases[] = {
      },
      "cups:Q", "queue Q is stopped: out of paper"},
     {"no default destination", [](auto&) {}, "cups:", "No default destination"},
-    {"no server", [](auto& d) { d.stop(); }, "cups:Q", "CUPS server not reached: "},
+    {"a local server that is not running", [](auto& d) { d.stop(); }, "cups:Q",
+     "CUPS is not running"},
 };
 
 class CupsPrinterRefusal : public CupsPrinterTest,
@@ -159,7 +188,7 @@ TEST_F(CupsPrinterTest, AnUnsentPrintoutGoesBeforeTheNextOne) {
     channels.openChannel(1, "LPT2", Direction::Output);
     channels.writeText(1, "first\r\n");
     cupsd.run({"lpadmin", "-x", "Q"});
-    EXPECT_EQ(device_tests::failureOf([&] { channels.closeChannel(1); }),
+    EXPECT_EQ(failureOf([&] { channels.closeChannel(1); }),
               "print: The printer or class does not exist");
     cupsd.addQueue("Q");
     print(channels, "LPT2", "second\r\n");
@@ -174,15 +203,12 @@ TEST_F(CupsPrinterTest, WhatIsUnsentAtTheEndIsAppendedToTheFileOfThePort) {
         channels.writeText(channel, channel == 1 ? "first\r\n" : "second\r\n");
     }
     cupsd.stop();
-    for (int channel : {1, 2})
-        EXPECT_NE(device_tests::failureOf([&] { channels.closeChannel(channel); }), "");
+    for (int channel : {1, 2}) EXPECT_NE(failureOf([&] { channels.closeChannel(channel); }), "");
     const auto told = channels.keepUnsentPrintouts();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(
-        told[0].starts_with("2 printouts for LPT2 (cups:Q) could not be sent: "
-                            "CUPS server not reached: "))
-        << told[0];
-    EXPECT_TRUE(told[0].ends_with("; they are in lpt2.prn")) << told[0];
+    EXPECT_EQ(told[0],
+              "2 printouts for LPT2 (cups:Q) could not be sent: CUPS is not running; they are "
+              "in lpt2.prn");
     EXPECT_EQ(contents(dir / "lpt2.prn"), "earlier\r\nfirst\r\nsecond\r\n");
     EXPECT_TRUE(channels.keepUnsentPrintouts().empty());
 }
@@ -195,12 +221,77 @@ TEST_F(CupsPrinterTest, WhatIsUnsentGoesBesideAPortFileThatIsAFifo) {
     channels.openChannel(1, "LPT2", Direction::Output);
     channels.writeText(1, "first\r\n");
     cupsd.stop();
-    EXPECT_NE(device_tests::failureOf([&] { channels.closeChannel(1); }), "");
+    EXPECT_NE(failureOf([&] { channels.closeChannel(1); }), "");
     const auto told = channels.keepUnsentPrintouts();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].ends_with("; LPT2.PRN is not a regular file, so it is in LPT2-1.PRN"))
         << told[0];
     EXPECT_EQ(contents(dir / "LPT2-1.PRN"), "first\r\n");
+}
+
+// The server held still: the open's queue check is given up on at the
+// limit, with its own reason, and the keyboard is read all the while.
+TEST_F(CupsPrinterTest, AServerThatNeverAnswersFailsTheOpenAtTheLimit) {
+    devices::Channels channels(con, map);
+    int readsWhilePaused = 0;
+    keys.observe([&] { readsWhilePaused += cupsd.paused(); });
+    cupsd.pause();
+    EXPECT_EQ(failureOf([&] { channels.openChannel(1, "LPT2", Direction::Output); }),
+              "open LPT2: CUPS server did not answer within 10 s");
+    EXPECT_GT(readsWhilePaused, 0);
+    cupsd.resume();
+    print(channels, "LPT2", "after\r\n");
+    EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"after\r\n"});
+}
+
+TEST_F(CupsPrinterTest, EscGivesUpASendAndThePrintoutGoesBeforeTheNextOne) {
+    devices::Channels channels(con, map);
+    channels.openChannel(1, "LPT2", Direction::Output);
+    channels.writeText(1, "first\r\n");
+    cupsd.pause();
+    pressEsc();
+    EXPECT_EQ(failureOf([&] { channels.closeChannel(1); }), "print: given up at Esc");
+    cupsd.resume();
+    print(channels, "LPT2", "second\r\n");
+    EXPECT_EQ(cupsd.jobs(2), (std::vector<std::string>{"first\r\n", "second\r\n"}));
+}
+
+// A way out has no screen to wait on: the send is tried without the keys,
+// and the limit still ends it.
+TEST_F(CupsPrinterTest, AHoldLeftWhileTheServerNeverAnswersKeepsItsPrintout) {
+    devices::Channels channels(con, map);
+    try {
+        devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
+        print(channels, "LPT2", "block 1\r\n");
+        cupsd.pause();
+        throw console::Failure("read COM1", "gone");
+    } catch (const console::Failure&) {
+    }
+    cupsd.resume();
+    EXPECT_EQ(channels.keepUnsentPrintouts(),
+              std::vector<std::string>{"1 printout for LPT2 (cups:Q) could not be sent: CUPS "
+                                       "server did not answer within 10 s; it is in LPT2.PRN"});
+    EXPECT_EQ(contents(dir / "LPT2.PRN"), "block 1\r\n");
+}
+
+// Large enough that the server is still taking the document when its
+// access log has the job.
+TEST_F(CupsPrinterTest, AServerKilledDuringTheJobIsSaidSoAndThePrintoutKept) {
+    std::string paper;
+    while (paper.size() < (32u << 20)) paper += std::string(78, 'x') + "\r\n";
+    devices::Channels channels(con, map);
+    channels.openChannel(1, "LPT2", Direction::Output);
+    channels.writeText(1, paper);
+    bool killed = false;
+    std::thread killer([&] { killed = cupsd.killOnceLogged("Create-Job"); });
+    const std::string failure = failureOf([&] { channels.closeChannel(1); });
+    killer.join();
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(failure, "print: CUPS server went away during the job");
+    EXPECT_EQ(channels.keepUnsentPrintouts(),
+              std::vector<std::string>{"1 printout for LPT2 (cups:Q) could not be sent: CUPS "
+                                       "server went away during the job; it is in LPT2.PRN"});
+    EXPECT_TRUE(contents(dir / "LPT2.PRN") == paper);
 }
 
 }  // namespace

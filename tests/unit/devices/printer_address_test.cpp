@@ -1,5 +1,6 @@
-// An LPT value is a path unless it begins with "cups:"; after it comes a
-// queue name CUPS could have, or nothing for its default destination.
+// An LPT value is a path unless it begins with "cups:", in any letter case;
+// after it comes a queue name CUPS could have, or nothing for its default
+// destination.
 #include "devices/printer_address.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ const AddressCase AddressCases[] = {
     {"cups:", devices::CupsQueue{""}, ""},
     {"cups:Q", devices::CupsQueue{"Q"}, ""},
     {"cups:Chart_Room-2.1", devices::CupsQueue{"Chart_Room-2.1"}, ""},
+    {"CUPS:Q", devices::CupsQueue{"Q"}, ""},
+    {"Cups:", devices::CupsQueue{""}, ""},
     {"cups://localhost/Q", std::nullopt, "not a CUPS queue name"},
     {"cups:Chart Room", std::nullopt, "not a CUPS queue name"},
     {"cups:Q#2", std::nullopt, "not a CUPS queue name"},

@@ -32,6 +32,10 @@ const Taken Addresses[] = {
     {"gpsd://localhost", {NetworkKind::Gpsd, {"localhost", "2947"}, std::nullopt}},
     {"gpsd://127.0.0.1:3000", {NetworkKind::Gpsd, {"127.0.0.1", "3000"}, std::nullopt}},
     {"gpsd://[::1]", {NetworkKind::Gpsd, {"::1", "2947"}, std::nullopt}},
+    // A scheme is the same in any letter case.
+    {"TCP://Plotter:2000", {NetworkKind::Tcp, {"Plotter", "2000"}, std::nullopt}},
+    {"Udp://:10110", {NetworkKind::Udp, {"", "10110"}, std::nullopt}},
+    {"GPSD://localhost", {NetworkKind::Gpsd, {"localhost", "2947"}, std::nullopt}},
 };
 
 TEST(ReceiverAddressTest, TakesEveryKindOfAddress) {
@@ -55,6 +59,7 @@ struct Refused {
 
 const Refused Malformed[] = {
     {"http://plotter:80", "not a path or network address"},
+    {"HTTP://plotter:80", "not a path or network address"},
     {"tcp://plotter", "no port"},
     {"tcp://:10110", "no host"},
     {"tcp://plotter:0", "port \"0\" is not a number from 1 to 65535"},

@@ -1,5 +1,5 @@
-// Names between code page 437 and UTF-8: the glyphs both ways, what the
-// page lacks, what the library file cannot keep, the cut at 18 characters.
+// Names between code page 437 and UTF-8: what the page lacks, what the
+// library file cannot keep, the cut at 18 characters.
 #include "exchange/names.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +9,6 @@
 
 namespace exchange {
 namespace {
-
-TEST(Cp437Names, EveryCodeButZeroComesBack) {
-    for (int code = 1; code < 256; ++code) {
-        const std::string byte(1, static_cast<char>(code));
-        EXPECT_EQ(cp437OfUtf8(utf8OfCp437(byte)), byte) << code;
-    }
-    EXPECT_EQ(utf8OfCp437(std::string(1, '\0')), " ");
-}
 
 struct NameCase {
     const char* utf8;
