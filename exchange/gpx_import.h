@@ -22,7 +22,9 @@ struct ImportRequest {
 
 // What was done, a line each: the records filled, the names changed, what
 // was skipped and why, the library saved. Every failure is a
-// console::Failure, and then the library is as it was.
+// console::Failure, and then the library is as it was. Lines and failures
+// repeat names and values as the file has them: quotedControls() makes them
+// fit to show.
 std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequest& request);
 
 }  // namespace exchange

@@ -161,6 +161,79 @@ $FIXTURES/bad_longitude.gpx|1|waypoint "Too far east" on line 4 has the longitud
 $E2E_DIR/missing.gpx|1|cannot read $E2E_DIR/missing.gpx: No such file or directory|
 TABLE
 
+# expect_library RECORD...: the plain library with these records in place
+# ("003,8959.999N,17959.999E,Pole"), compared byte for byte with the library.
+expect_library() {
+    python3 - "$E2E_DIR/plain.dat" "$E2E_DIR/expected.dat" "$@" <<'PY'
+import sys
+lines = open(sys.argv[1], "rb").read().split(b"\r\n")
+for record in sys.argv[3:]:
+    number, lat, lon, name = record.split(",", 3)
+    lines[int(number) - 1] = ("%-3s,%-9s,%-10s,%-18s" % (number, lat, lon, name)).encode("cp437")
+open(sys.argv[2], "wb").write(b"\r\n".join(lines))
+PY
+    cmp -s "$WORK/GPSWPT.DAT" "$E2E_DIR/expected.dat" ||
+        fail "the library is not as expected: $(diff <(tr -d '\r' <"$E2E_DIR/expected.dat") <(tr -d '\r' <"$WORK/GPSWPT.DAT"))"
+}
+
+# no_controls FILE: FILE holds no control character but its line ends.
+no_controls() {
+    python3 - "$1" <<'PY'
+import re, sys
+text = open(sys.argv[1], "rb").read()
+found = re.search(rb"[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]", text)
+if found:
+    sys.exit("a control character at byte %d: %r" % (found.start(), text[max(0, found.start() - 20):found.end() + 20]))
+PY
+}
+
+# Names and values that would drive the terminal are shown quoted, in the
+# report, its warnings and the errors; the library holds them as blanks.
+python3 - "$E2E_DIR" <<'PY'
+import sys
+head = '<?xml version="1.0"?>\n<gpx version="1.1" creator="t" xmlns="%s">\n'
+gpx = "http://www.topografix.com/GPX/1/1"
+files = {
+    "hostile.gpx": (gpx,
+        '<wpt lat="1" lon="1"><name>\x1b]0;owned\x07Title</name></wpt>\n'
+        '<wpt lat="2" lon="2"><name>\x1b[2JClear</name></wpt>\n'
+        '<wpt lat="3" lon="3"><name>\u009b2JC1</name></wpt>\n'
+        '<rte><rtept lat="1" lon="1"><name>\x1b]0;owned\x07Title</name></rtept></rte>\n'
+        '<trk><name>\x1b]2;track\x07</name></trk>\n'),
+    "hostile_error.gpx": (gpx, '<wpt lon="1"><name>\x1b]0;owned\x07\x1b[2J</name></wpt>\n'),
+    "hostile_namespace.gpx": ("urn:\x1b]0;owned\x07", ""),
+}
+for name, (namespace, body) in files.items():
+    with open(sys.argv[1] + "/" + name, "w", encoding="utf-8") as out:
+        out.write(head % namespace + body + "</gpx>\n")
+PY
+cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+run import "$E2E_DIR/hostile.gpx"
+[[ $status -eq 0 ]] || fail "hostile names: status $status: $err"
+no_controls "$E2E_DIR/out" || fail "the report echoes control characters"
+for said in '"\x1b]0;owned\x07Title" -> "]0;owned Title"' '"\x1b[2JClear" -> "[2JClear"' \
+    '"\u009b2JC1" -> "2JC1"' 'route point "\x1b]0;owned\x07Title" on line 6' 'track "\x1b]2;track\x07"'; do
+    [[ "$out" == *"$said"* ]] || fail "the report does not say $said: $out"
+done
+expect_library "003,0100.000N,00100.000E,]0;owned Title" "004,0200.000N,00200.000E,[2JClear" \
+    "005,0300.000N,00300.000E,2JC1"
+for file in hostile_error hostile_namespace; do
+    cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+    run import "$E2E_DIR/$file.gpx"
+    [[ $status -eq 1 ]] || fail "$file: status $status: $out $err"
+    no_controls "$E2E_DIR/err" || fail "$file: the error echoes control characters"
+    [[ "$err" == *'\x1b]0;owned\x07'* ]] || fail "$file: the error does not quote the name: $err"
+    expect_library
+done
+# On a real terminal: the title stays and nothing is cleared.
+cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+start_pane "sh -c '\"$GPX\" import ../hostile.gpx; echo \"exit status \$?\"; exec sleep 600'"
+wait_for "exit status 0"
+[[ "$(tm display -p -t e2e '#{pane_title}')" != owned ]] || fail "a name retitled the terminal"
+[[ "$(screen)" == *"3 points of ../hostile.gpx imported into GPSWPT.DAT:"* ]] ||
+    fail "a name cleared the terminal"
+echo "names that would drive the terminal are shown quoted"
+
 # One point more than the free records: nothing changes.
 python3 - "$E2E_DIR/many.gpx" <<'PY'
 import sys
