@@ -28,6 +28,12 @@ std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequ
         report.push_back(count(placement.renamed.size(), "name") + " cut or changed to fit:");
         for (const auto& line : placement.renamed) report.push_back("  " + line);
     }
+    if (!placement.held.empty()) {
+        report.push_back(count(placement.held.size(), "position") +
+                         " held to the editor's limits of " + editorLimitText(Axis::Latitude) +
+                         " and " + editorLimitText(Axis::Longitude) + ":");
+        for (const auto& line : placement.held) report.push_back("  " + line);
+    }
     if (!contents.skipped.empty()) {
         report.push_back("Skipped:");
         for (const auto& line : contents.skipped) report.push_back("  " + line);

@@ -27,6 +27,21 @@ std::string placedLine(const std::string& held, int index, bool replaced,
     return line;
 }
 
+// The record's fields stand for another position than the point's: the
+// import held it within the editor's limits.
+bool standsElsewhere(const library::WaypointEntry& entry, const GpxPoint& point) {
+    return exportedPosition(entry.latitude.text(), Axis::Latitude) != point.latitude ||
+           exportedPosition(entry.longitude.text(), Axis::Longitude) != point.longitude;
+}
+
+std::string heldLine(const std::string& held, int index, const GpxPoint& point,
+                     const library::WaypointEntry& entry) {
+    return withoutPadding(library::recordNumber(index) + " " + held) + ": " +
+           fieldText(point.latitude, Axis::Latitude) + " " +
+           fieldText(point.longitude, Axis::Longitude) + " -> " +
+           std::string(entry.latitude.text()) + " " + std::string(entry.longitude.text());
+}
+
 }  // namespace
 
 Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>& points,
@@ -59,6 +74,8 @@ Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>
         placement.placed.push_back(placedLine(held, index, replaced, table[index]));
         const std::string given(trimmed(points[i].name));
         if (held != given) placement.renamed.push_back("\"" + given + "\" -> \"" + held + "\"");
+        if (standsElsewhere(entry, points[i]))
+            placement.held.push_back(heldLine(held, index, points[i], entry));
         table[index] = entry;
     }
     return placement;

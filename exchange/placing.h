@@ -15,6 +15,9 @@ struct Placement {
     std::vector<std::string> placed;
     // A name that the library holds otherwise: "Île d'Yeu" -> "?le d'Yeu".
     std::vector<std::string> renamed;
+    // A position held within the editor's limits:
+    // "003 POLE: 9000.000N 00000.000W -> 8959.999N 00000.000W".
+    std::vector<std::string> held;
 };
 
 // Fills `table` with `points`. A free record is one not in use and not

@@ -17,7 +17,8 @@ for tool in gpsbabel xmllint; do
 done
 
 # library FILE [odd]: a library with records scattered over 1..500 and the
-# edges of the globe; with "odd", fields as other programs wrote them too.
+# edges the editor allows; with "odd", fields as other programs wrote them
+# too, and the poles and 180 degrees, which the editor does not take.
 library() {
     python3 - "$@" <<'PY'
 import sys
@@ -26,7 +27,7 @@ records = {
     2: ("002", "3351.400S", "15112.900E", "SYDNEY HEADS"),
     17: ("017", "0000.000N", "00000.000W", "NULL ISLAND"),
     99: ("099", "8959.999N", "17959.999E", "NEAR THE POLE"),
-    250: ("250", "9000.000S", "18000.000W", "SOUTH POLE W180"),
+    250: ("250", "8959.999S", "17959.999W", "SOUTH EDGE WEST"),
     321: ("321", "0030.500S", "00000.001E", "Caf\x82 \x90b\x8ane"),
     500: ("500", "4500.000N", "09000.000W", "LAST RECORD"),
 }
@@ -38,6 +39,7 @@ if len(sys.argv) > 2:
         8: ("008", "0075.000N", "00160.000W", "MINUTES PAST 60"),
         9: ("009", "0000.000N", "00000.000W", "\x01\x02 glyphs \x7f\xfe"),
         10: ("010", "5038.260N", "00138.767W", ""),
+        11: ("011", "9000.000S", "18000.000W", "SOUTH POLE W180"),
     })
 with open(sys.argv[1], "wb") as out:
     for index in range(1, 501):
@@ -83,6 +85,8 @@ for kind in plain odd; do
         fail "$kind: gpsbabel's GPX imported as another library: $(diff <(tr -d '\r' <"$E2E_DIR/before.dat") <(tr -d '\r' <"$WORK/gpswpt.dat"))"
     echo "$kind library: export valid, imported back byte for byte, also through gpsbabel"
 done
+grep -q '<wpt lat="-90.000000000" lon="-180.000000000">' "$WORK/w.gpx" ||
+    fail "the south pole at 180 west is not lat -90, lon -180"
 
 # The normal case stays clean: a waypoint carries its record number only.
 rm -f "$WORK"/*
@@ -91,8 +95,8 @@ run export
 grep -q 'terno:latitude\|terno:longitude\|terno:number\|<cmt>\|<desc>' "$E2E_DIR/out" &&
     fail "a plain library's export carries more than positions, names and record numbers"
 [[ $(grep -c '<wpt ' "$E2E_DIR/out") -eq 7 ]] || fail "not one waypoint per record in use"
-grep -q '<wpt lat="-90.000000000" lon="-180.000000000">' "$E2E_DIR/out" ||
-    fail "the south pole at 180 west is not lat -90, lon -180"
+grep -q '<wpt lat="-89.999983333" lon="-179.999983333">' "$E2E_DIR/out" ||
+    fail "the editor's south-western edge is not lat -89.999983333, lon -179.999983333"
 
 # gpsbabel reads what we wrote: the same names and positions, in order.
 gpsbabel -i gpx -f "$E2E_DIR/out" -o unicsv -F "$E2E_DIR/babel.csv"
@@ -145,10 +149,11 @@ while IFS='|' read -r file expected_status said record; do
 done <<TABLE
 $E2E_DIR/babel11.gpx|0|003 Sydney Heads|003,3351.400S,15112.900E,Sydney Heads
 $E2E_DIR/babel11.gpx|0|2 points|004,5038.260N,00138.767W,Needles
-$E2E_DIR/babel10.gpx|0|003 Pole|003,8959.999N,18000.000W,Pole
+$E2E_DIR/babel10.gpx|0|003 Pole: 8959.999N 18000.000W -> 8959.999N 17959.999W|003,8959.999N,17959.999W,Pole
 $E2E_DIR/babel10.gpx|0|004 Équateur|004,0030.000S,00000.001E,Équateur
 $E2E_DIR/receiver.gpx|0|009 WPT007|009,4527.458S,16709.165E,WPT007
-$FIXTURES/elsewhere.gpx|0|"A name of thirty characters." -> "A name of thirty c"|006,1220.741S,18000.000E,A name of thirty c
+$FIXTURES/elsewhere.gpx|0|"A name of thirty characters." -> "A name of thirty c"|006,1220.741S,17959.999E,A name of thirty c
+$FIXTURES/elsewhere.gpx|0|006 A name of thirty c: 1220.741S 18000.000E -> 1220.741S 17959.999E|006,
 $FIXTURES/elsewhere.gpx|0|"⚓ Pole 🧭" -> "? Pole ?"|005,8959.999N,17959.999W,? Pole ?
 $FIXTURES/elsewhere.gpx|0|"Straße "Null", Insel" -> "Straße  Null   Ins"|004,0000.000N,00000.000W,Straße  Null   Ins
 $FIXTURES/elsewhere.gpx|0|003 Café Ébène|007,3348.000S,15118.000E,Heads

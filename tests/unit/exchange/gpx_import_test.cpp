@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "console/console.h"
 #include "console/terminal/headless.h"
@@ -46,6 +48,15 @@ class GpxImport : public testing::Test {
     std::string bytes() const {
         std::ifstream in(dir_ / "gpswpt.dat", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // The library's bytes with one record's line ("003,8959.999N,17959.999E,P").
+    std::string bytesWith(const std::string& record) const {
+        std::string line = record;
+        line.resize(44 - 2, ' ');
+        std::string library = bytes();
+        library.replace(static_cast<std::size_t>(std::stoi(record) - 1) * 45, 42, line);
+        return library;
     }
 
     testing_support::TempDir dir_;
@@ -113,6 +124,58 @@ TEST_F(GpxImport, RefusedWhileAnEditorHoldsTheLibrary) {
     EXPECT_THROW(import(Points, false), library::LibraryInUse);
     EXPECT_EQ(bytes(), before);
 }
+
+std::string oneWaypoint(const char* lat, const char* lon) {
+    return std::string("<gpx xmlns='http://www.topografix.com/GPX/1/1'><wpt lat='") + lat +
+           "' lon='" + lon + "'><name>P</name></wpt></gpx>";
+}
+
+struct HeldCase {
+    const char* lat;
+    const char* lon;
+    const char* record;  // as the library then holds it
+    const char* held;    // the report's line, none when nothing was held
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) {
+    *out << c.lat << ' ' << c.lon;
+}
+
+class HeldPositions : public GpxImport, public testing::WithParamInterface<HeldCase> {};
+
+// The editor takes at most 89 59.999' and 179 59.999': a position beyond,
+// as rounded to the thousandth of a minute, is held to them, and said so.
+TEST_P(HeldPositions, StayWithinTheEditorsLimits) {
+    const HeldCase& c = GetParam();
+    const std::string expected = bytesWith(c.record);
+    const auto report = import(oneWaypoint(c.lat, c.lon), false);
+    EXPECT_EQ(bytes(), expected);
+    const auto heading = std::find(report.begin(), report.end(),
+                                   "1 position held to the editor's limits of 89°59.999' "
+                                   "and 179°59.999':");
+    if (!c.held) {
+        EXPECT_EQ(heading, report.end());
+        return;
+    }
+    ASSERT_NE(heading, report.end());
+    EXPECT_EQ(heading[1], std::string("  ") + c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HeldPositions,
+    testing::Values(
+        HeldCase{"90", "0", "003,8959.999N,00000.000W,P",
+                 "003 P: 9000.000N 00000.000W -> 8959.999N 00000.000W"},
+        HeldCase{"89.99999999", "1", "003,8959.999N,00100.000E,P",
+                 "003 P: 9000.000N 00100.000E -> 8959.999N 00100.000E"},
+        HeldCase{"-90", "180", "003,8959.999S,17959.999E,P",
+                 "003 P: 9000.000S 18000.000E -> 8959.999S 17959.999E"},
+        HeldCase{"0", "-180", "003,0000.000N,17959.999W,P",
+                 "003 P: 0000.000N 18000.000W -> 0000.000N 17959.999W"},
+        HeldCase{"-1", "-179.9999999", "003,0100.000S,17959.999W,P",
+                 "003 P: 0100.000S 18000.000W -> 0100.000S 17959.999W"},
+        HeldCase{"89.999983333", "179.999983333", "003,8959.999N,17959.999E,P", nullptr},
+        HeldCase{"-89.999983333", "-179.999983333", "003,8959.999S,17959.999W,P", nullptr}));
 
 }  // namespace
 }  // namespace exchange

@@ -99,5 +99,17 @@ TEST(RecordFields, KeptFieldsOnlyWhileThePositionAgrees) {
     EXPECT_FALSE(clean.numberField || clean.latitudeField || clean.longitudeField);
 }
 
+// A field beyond the editor's limits travels beside its point, as the import
+// would hold its position otherwise: the library still comes back as it was.
+TEST(RecordFields, FieldsBeyondTheEditorsLimitsAreKept) {
+    library::WaypointEntry pole = library::WaypointTable()[7];
+    pole.latitude.assign("9000.000S");
+    pole.longitude.assign("18000.000W");
+    const GpxPoint exported = pointOfRecord(pole, 7);
+    EXPECT_EQ(exported.latitudeField, "9000.000S");
+    EXPECT_EQ(exported.longitudeField, "18000.000W");
+    EXPECT_EQ(recordOfPoint(exported, 7), pole);
+}
+
 }  // namespace
 }  // namespace exchange
