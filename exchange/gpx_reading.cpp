@@ -7,20 +7,15 @@
 #include "console/flow/failure.h"
 #include "exchange/names.h"
 #include "exchange/xml_names.h"
+#include "exchange/xml_text.h"
 #include "library/library_file.h"
 
 namespace exchange {
 
 namespace {
 
-// The text of an element, all of its character data.
-std::string textOf(const pugi::xml_node& element) {
-    std::string text;
-    for (const pugi::xml_node child : element.children())
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-    return text;
-}
+// pugixml's own parse but for the escapes, which xml_text.h expands.
+constexpr unsigned ParseOptions = pugi::parse_default & ~pugi::parse_escapes;
 
 std::string quotedText(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -38,21 +33,20 @@ pugi::xml_node ternoElement(const pugi::xml_node& wpt, std::string_view name) {
     return {};
 }
 
-std::optional<int> recordOf(const pugi::xml_node& element) {
-    if (!element) return std::nullopt;
-    const std::string text = textOf(element);
+std::optional<int> recordOf(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
     int record = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), record);
-    if (error != std::errc() || end != text.data() + text.size() || record < 1 || record > 500)
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), record);
+    if (error != std::errc() || end != text->data() + text->size() || record < 1 || record > 500)
         return std::nullopt;
     return record;
 }
 
 // A field kept by our export, back in code page 437 and as the library file
 // can hold it: a file from elsewhere may put anything there.
-std::optional<std::string> fieldOf(const pugi::xml_node& element) {
-    if (!element) return std::nullopt;
-    return library::asSaved(cp437OfUtf8(textOf(element)), false);
+std::optional<std::string> fieldOf(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return library::asSaved(cp437OfUtf8(*text), false);
 }
 
 class Reader {
@@ -66,7 +60,16 @@ class Reader {
     GpxContents read() {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed =
-            document.load_buffer(bytes_.data(), bytes_.size(), pugi::parse_default);
+            document.load_buffer(bytes_.data(), bytes_.size(), ParseOptions);
+        // pugixml takes a NUL for the end of the text it is in, and reports
+        // whatever that leaves unfinished. In UTF-16 and UTF-32 NUL bytes
+        // are parts of characters.
+        const bool byteEncoded =
+            parsed.encoding == pugi::encoding_utf8 || parsed.encoding == pugi::encoding_latin1;
+        if (const auto nul = bytes_.find('\0'); byteEncoded && nul != std::string::npos)
+            throw console::Failure(operation_, "not XML: a NUL byte at " +
+                                                   where(static_cast<std::ptrdiff_t>(nul)) +
+                                                   ", which XML does not allow");
         if (!parsed)
             throw console::Failure(operation_, std::string("not XML: ") + parsed.description() +
                                                    " at " + where(parsed.offset));
@@ -102,14 +105,53 @@ class Reader {
                                     lineEnds_.begin());
     }
 
+    // Raw character data or an attribute's value of `element`, named `name`,
+    // with its escapes expanded; refused when it holds an entity, which
+    // terno-gpx never expands.
+    std::string expanded(std::string_view raw, const pugi::xml_node& element,
+                         const std::string& name, const std::string& what) const {
+        XmlText text = expandedText(raw);
+        if (!text.undefinedEntity.empty())
+            throw console::Failure(operation_, describe(element, name) +
+                                                   " has the undefined entity " +
+                                                   text.undefinedEntity + " in its " + what +
+                                                   " (terno-gpx reads no DTD: it knows &amp; "
+                                                   "&lt; &gt; &quot; &apos;)");
+        return std::move(text.text);
+    }
+
+    // All the character data of `inner`, our own element or the name of
+    // `element`; a CDATA section's as it is.
+    std::string textOf(const pugi::xml_node& inner, const pugi::xml_node& element,
+                       const std::string& name, const std::string& what) const {
+        std::string text;
+        for (const pugi::xml_node child : inner.children()) {
+            if (child.type() == pugi::node_pcdata)
+                text += expanded(child.value(), element, name, what);
+            if (child.type() == pugi::node_cdata) text += child.value();
+        }
+        return text;
+    }
+
     std::string nameOf(const pugi::xml_node& element) const {
         for (const pugi::xml_node child : element.children())
-            if (isGpxElement(child, "name")) return textOf(child);
+            if (isGpxElement(child, "name")) return textOf(child, element, "", "name");
         return "";
     }
 
+    // The text of our own element `what`, none when the point has none.
+    std::optional<std::string> ternoText(const pugi::xml_node& element, const std::string& name,
+                                         const char* what) const {
+        const pugi::xml_node found = ternoElement(element, what);
+        if (!found) return std::nullopt;
+        return textOf(found, element, name, std::string(TernoPrefix) + ":" + what);
+    }
+
     std::string describe(const pugi::xml_node& element, const std::string& name) const {
-        const std::string kind = localName(element) == "wpt" ? "waypoint" : "route point";
+        const std::string_view local = localName(element);
+        const std::string kind = local == "wpt"   ? "waypoint"
+                                 : local == "trk" ? "track"
+                                                  : "route point";
         return kind + (name.empty() ? "" : " " + quotedText(name)) + " on line " +
                std::to_string(lineOf(element.offset_debug()));
     }
@@ -119,11 +161,12 @@ class Reader {
         const char* what = axis == Axis::Latitude ? "latitude" : "longitude";
         const pugi::xml_attribute value = element.attribute(attribute);
         if (!value) throw console::Failure(operation_, describe(element, name) + " has no " + what);
-        if (const auto position = positionOfDegrees(value.value(), axis)) return *position;
-        throw console::Failure(operation_,
-                               describe(element, name) + " has the " + what + " " +
-                                   quotedText(value.value()) + ", not a number from " +
-                                   (axis == Axis::Latitude ? "-90 to 90" : "-180 to 180"));
+        const std::string text = expanded(value.value(), element, name, what);
+        if (const auto position = positionOfDegrees(text, axis)) return *position;
+        throw console::Failure(
+            operation_, describe(element, name) + " has the " + what + " " + quotedText(text) +
+                            ", not a number from " +
+                            (axis == Axis::Latitude ? "-90 to 90" : "-180 to 180"));
     }
 
     GpxPoint point(const pugi::xml_node& element, bool inRoute) const {
@@ -131,10 +174,10 @@ class Reader {
         point.name = nameOf(element);
         point.latitude = position(element, point.name, "lat", Axis::Latitude);
         point.longitude = position(element, point.name, "lon", Axis::Longitude);
-        point.record = recordOf(ternoElement(element, "record"));
-        point.numberField = fieldOf(ternoElement(element, "number"));
-        point.latitudeField = fieldOf(ternoElement(element, "latitude"));
-        point.longitudeField = fieldOf(ternoElement(element, "longitude"));
+        point.record = recordOf(ternoText(element, point.name, "record"));
+        point.numberField = fieldOf(ternoText(element, point.name, "number"));
+        point.latitudeField = fieldOf(ternoText(element, point.name, "latitude"));
+        point.longitudeField = fieldOf(ternoText(element, point.name, "longitude"));
         point.nameBlank = static_cast<bool>(ternoElement(element, "blank-name"));
         point.line = lineOf(element.offset_debug());
         point.inRoute = inRoute;
@@ -163,10 +206,8 @@ class Reader {
             if (isGpxElement(segment, "trkseg"))
                 for (const pugi::xml_node trkpt : segment.children())
                     if (isGpxElement(trkpt, "trkpt")) ++points;
-        const std::string name = nameOf(element);
-        contents_.skipped.push_back("track" + (name.empty() ? "" : " " + quotedText(name)) +
-                                    " on line " + std::to_string(lineOf(element.offset_debug())) +
-                                    " (" + std::to_string(points) +
+        contents_.skipped.push_back(describe(element, nameOf(element)) + " (" +
+                                    std::to_string(points) +
                                     " points): the library holds waypoints, not tracks");
     }
 

@@ -7,6 +7,7 @@
 
 namespace exchange {
 
+// U+FFFD, the replacement character.
 inline constexpr char32_t NotUtf8 = 0xFFFD;
 
 // C0, DEL and C1: the codes a terminal takes as commands.

@@ -1,5 +1,7 @@
 #include "exchange/xml_names.h"
 
+#include "exchange/xml_text.h"
+
 namespace exchange {
 
 std::string namespaceOf(const pugi::xml_node& element) {
@@ -8,7 +10,8 @@ std::string namespaceOf(const pugi::xml_node& element) {
     const std::string declaration =
         colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(name.substr(0, colon));
     for (pugi::xml_node at = element; at.type() == pugi::node_element; at = at.parent())
-        if (const pugi::xml_attribute uri = at.attribute(declaration.c_str())) return uri.value();
+        if (const pugi::xml_attribute uri = at.attribute(declaration.c_str()))
+            return expandedText(uri.value()).text;
     return "";
 }
 

@@ -196,21 +196,25 @@ PY
 # report, its warnings and the errors; the library holds them as blanks.
 python3 - "$E2E_DIR" <<'PY'
 import sys
-head = '<?xml version="1.0"?>\n<gpx version="1.1" creator="t" xmlns="%s">\n'
+head = '<?xml version="1.0"?>\n%s<gpx version="1.1" creator="t" xmlns="%s">\n'
 gpx = "http://www.topografix.com/GPX/1/1"
+laughs = ('<!DOCTYPE gpx [<!ENTITY lol "lol"><!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;">'
+          '<!ENTITY lol9 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">]>\n')
 files = {
-    "hostile.gpx": (gpx,
+    "hostile.gpx": ("", gpx,
         '<wpt lat="1" lon="1"><name>\x1b]0;owned\x07Title</name></wpt>\n'
         '<wpt lat="2" lon="2"><name>\x1b[2JClear</name></wpt>\n'
         '<wpt lat="3" lon="3"><name>\u009b2JC1</name></wpt>\n'
         '<rte><rtept lat="1" lon="1"><name>\x1b]0;owned\x07Title</name></rtept></rte>\n'
         '<trk><name>\x1b]2;track\x07</name></trk>\n'),
-    "hostile_error.gpx": (gpx, '<wpt lon="1"><name>\x1b]0;owned\x07\x1b[2J</name></wpt>\n'),
-    "hostile_namespace.gpx": ("urn:\x1b]0;owned\x07", ""),
+    "hostile_error.gpx": ("", gpx, '<wpt lon="1"><name>\x1b]0;owned\x07\x1b[2J</name></wpt>\n'),
+    "hostile_namespace.gpx": ("", "urn:\x1b]0;owned\x07", ""),
+    "nul.gpx": ("", gpx, '<wpt lat="1" lon="1"><name>A\0B</name></wpt>\n'),
+    "laughs.gpx": (laughs, gpx, '<wpt lat="1" lon="1"><name>&lol9;</name></wpt>\n'),
 }
-for name, (namespace, body) in files.items():
+for name, (doctype, namespace, body) in files.items():
     with open(sys.argv[1] + "/" + name, "w", encoding="utf-8") as out:
-        out.write(head % namespace + body + "</gpx>\n")
+        out.write(head % (doctype, namespace) + body + "</gpx>\n")
 PY
 cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
 run import "$E2E_DIR/hostile.gpx"
@@ -230,6 +234,16 @@ for file in hostile_error hostile_namespace; do
     [[ "$err" == *'\x1b]0;owned\x07'* ]] || fail "$file: the error does not quote the name: $err"
     expect_library
 done
+# What XML does not allow, and the entities that are never expanded.
+while IFS='|' read -r file said; do
+    cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+    run import "$E2E_DIR/$file"
+    [[ $status -eq 1 && "$err" == *"$said"* ]] || fail "$file: status $status: $err"
+    expect_library
+done <<'TABLE'
+nul.gpx|not XML: a NUL byte at line 3, column 29, which XML does not allow
+laughs.gpx|waypoint on line 4 has the undefined entity &lol9; in its name
+TABLE
 # On a real terminal: the title stays and nothing is cleared.
 cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
 start_pane "sh -c '\"$GPX\" import ../hostile.gpx; echo \"exit status \$?\"; exec sleep 600'"

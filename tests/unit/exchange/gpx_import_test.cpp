@@ -125,6 +125,58 @@ TEST_F(GpxImport, RefusedWhileAnEditorHoldsTheLibrary) {
     EXPECT_EQ(bytes(), before);
 }
 
+struct RefusedCase {
+    std::string gpx;
+    std::string reason;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.reason;
+}
+
+class RefusedImports : public GpxImport, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedImports, SayWhyAndChangeNothing) {
+    const std::string before = bytes();
+    try {
+        import(GetParam().gpx, false);
+        ADD_FAILURE() << "imported";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.reason(), GetParam().reason);
+    }
+    EXPECT_EQ(bytes(), before);
+}
+
+const std::string Head = "<?xml version='1.0'?>\n<gpx xmlns='http://www.topografix.com/GPX/1/1'>\n";
+// A thousand million "lol"s, were its entities expanded.
+const std::string Laughs =
+    "<?xml version='1.0'?>\n<!DOCTYPE gpx [\n<!ENTITY lol 'lol'>\n"
+    "<!ENTITY lol1 '&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;'>\n"
+    "<!ENTITY lol2 '&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;'>\n"
+    "<!ENTITY lol9 '&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;'>\n]>\n"
+    "<gpx xmlns='http://www.topografix.com/GPX/1/1'>\n";
+const std::string External =
+    "<?xml version='1.0'?>\n<!DOCTYPE gpx [<!ENTITY xxe SYSTEM 'file:///etc/passwd'>]>\n"
+    "<gpx xmlns='http://www.topografix.com/GPX/1/1'>\n";
+const std::string NoEntities = " (terno-gpx reads no DTD: it knows &amp; &lt; &gt; &quot; &apos;)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, RefusedImports,
+    testing::Values(
+        RefusedCase{Head + "<wpt lat='1' lon='1'><name>A" + '\0' + "B</name></wpt></gpx>",
+                    "not XML: a NUL byte at line 3, column 29, which XML does not allow"},
+        RefusedCase{Head + "<wpt lat='1' lon='1'/></gpx>\n" + '\0',
+                    "not XML: a NUL byte at line 4, column 1, which XML does not allow"},
+        RefusedCase{Laughs + "<wpt lat='1' lon='1'><name>&lol9;</name></wpt></gpx>",
+                    "waypoint on line 9 has the undefined entity &lol9; in its name" + NoEntities},
+        RefusedCase{External + "<wpt lat='1' lon='1'><name>&xxe;</name></wpt></gpx>",
+                    "waypoint on line 4 has the undefined entity &xxe; in its name" + NoEntities},
+        RefusedCase{Head + "<rte><rtept lat='&lat;' lon='1'><name>R</name></rtept></rte></gpx>",
+                    "route point \"R\" on line 3 has the undefined entity &lat; in its latitude" +
+                        NoEntities},
+        RefusedCase{Head + "<trk><name>&t;</name></trk></gpx>",
+                    "track on line 3 has the undefined entity &t; in its name" + NoEntities}));
+
 std::string oneWaypoint(const char* lat, const char* lon) {
     return std::string("<gpx xmlns='http://www.topografix.com/GPX/1/1'><wpt lat='") + lat +
            "' lon='" + lon + "'><name>P</name></wpt></gpx>";

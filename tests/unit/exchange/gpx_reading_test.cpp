@@ -65,6 +65,30 @@ TEST(GpxReading, AnyPrefixAndGpx10) {
               1u);
 }
 
+// XML's own escapes are read; an entity reference that was escaped, or sits
+// in a CDATA section, is text; an ampersand that starts no reference stays.
+TEST(GpxReading, EscapesButNoEntities) {
+    const GpxContents contents = readGpx(
+        gpx("<wpt lat='&#53;0' lon='-1&#x2e;5'><name>&amp;lol9; &#x41;&#66;&lt;&gt;&quot;&apos; "
+            "AT&T</name></wpt>\n"
+            "<wpt lat='1' lon='1'><name><![CDATA[&xxe;]]></name></wpt>\n"),
+        "e.gpx");
+    ASSERT_EQ(contents.points.size(), 2u);
+    EXPECT_EQ(contents.points[0].name, "&lol9; AB<>\"' AT&T");
+    EXPECT_EQ(contents.points[0].latitude, 50 * PerDegree);
+    EXPECT_EQ(contents.points[0].longitude, -90000);
+    EXPECT_EQ(contents.points[1].name, "&xxe;");
+}
+
+// A file in UTF-16 holds NUL bytes in every character: they are its own.
+TEST(GpxReading, Utf16) {
+    std::string utf16 = "\xff\xfe";
+    for (const char c : gpx("<wpt lat='1' lon='1'><name>W</name></wpt>")) utf16 += {c, '\0'};
+    const GpxContents contents = readGpx(utf16, "u.gpx");
+    ASSERT_EQ(contents.points.size(), 1u);
+    EXPECT_EQ(contents.points[0].name, "W");
+}
+
 struct Refused {
     std::string file;
     const char* reason;
