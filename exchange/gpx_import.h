@@ -1,5 +1,6 @@
-// A GPX file into the library, all or nothing: the file is read whole and
-// every point placed before the library is saved, under the editor's lock.
+// A GPX file into the library, all or nothing: under the editor's lock, the
+// library is loaded, the file read (and refused at the first point that
+// does not fit) and every point placed before the library is saved.
 #pragma once
 
 #include <string>

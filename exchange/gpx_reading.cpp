@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 #include "console/flow/failure.h"
 #include "exchange/names.h"
@@ -49,13 +50,18 @@ std::optional<std::string> fieldOf(const std::optional<std::string>& text) {
     return library::asSaved(cp437OfUtf8(*text), false);
 }
 
+// What tells a route point that repeats a point read already: its position
+// and name.
+std::string identity(const GpxPoint& point) {
+    std::string key(reinterpret_cast<const char*>(&point.latitude), sizeof point.latitude);
+    key.append(reinterpret_cast<const char*>(&point.longitude), sizeof point.longitude);
+    return key + point.name;
+}
+
 class Reader {
   public:
-    Reader(const std::string& bytes, const std::string& shownName)
-        : bytes_(bytes), operation_("read " + shownName) {
-        for (std::size_t at = 0; at < bytes_.size(); ++at)
-            if (bytes_[at] == '\n') lineEnds_.push_back(static_cast<std::ptrdiff_t>(at));
-    }
+    Reader(const std::string& bytes, const std::string& shownName, const PointCheck& check)
+        : bytes_(bytes), operation_("read " + shownName), check_(check) {}
 
     GpxContents read() {
         pugi::xml_document document;
@@ -82,7 +88,7 @@ class Reader {
                                                    ", not <gpx> in " + Gpx11Namespace);
         }
         for (const pugi::xml_node child : root.children()) {
-            if (isGpxElement(child, "wpt")) contents_.points.push_back(point(child, false));
+            if (isGpxElement(child, "wpt")) take(point(child, false));
             if (isGpxElement(child, "rte"))
                 for (const pugi::xml_node rtept : child.children())
                     if (isGpxElement(rtept, "rtept")) routePoint(rtept);
@@ -100,9 +106,14 @@ class Reader {
                std::to_string(std::distance(lineStart.base(), end) + 1);
     }
 
+    // Asked for in the order of the file, but for a failure's, so each line
+    // is counted once.
     int lineOf(std::ptrdiff_t offset) const {
-        return 1 + static_cast<int>(std::lower_bound(lineEnds_.begin(), lineEnds_.end(), offset) -
-                                    lineEnds_.begin());
+        offset = std::clamp<std::ptrdiff_t>(offset, 0, bytes_.size());
+        if (offset < countedTo_) countedTo_ = 0, linesBefore_ = 0;
+        linesBefore_ += std::count(bytes_.begin() + countedTo_, bytes_.begin() + offset, '\n');
+        countedTo_ = offset;
+        return 1 + static_cast<int>(linesBefore_);
     }
 
     // Raw character data or an attribute's value of `element`, named `name`,
@@ -149,11 +160,8 @@ class Reader {
 
     std::string describe(const pugi::xml_node& element, const std::string& name) const {
         const std::string_view local = localName(element);
-        const std::string kind = local == "wpt"   ? "waypoint"
-                                 : local == "trk" ? "track"
-                                                  : "route point";
-        return kind + (name.empty() ? "" : " " + quotedText(name)) + " on line " +
-               std::to_string(lineOf(element.offset_debug()));
+        const char* kind = local == "wpt" ? "waypoint" : local == "trk" ? "track" : "route point";
+        return describedElement(kind, name, lineOf(element.offset_debug()));
     }
 
     Thousandths position(const pugi::xml_node& element, const std::string& name,
@@ -184,20 +192,23 @@ class Reader {
         return point;
     }
 
+    void take(GpxPoint read) {
+        if (check_) check_(read);
+        seen_.emplace(identity(read), contents_.points.size());
+        contents_.points.push_back(std::move(read));
+    }
+
     void routePoint(const pugi::xml_node& element) {
         GpxPoint read = point(element, true);
-        const auto same = std::find_if(
-            contents_.points.begin(), contents_.points.end(), [&](const GpxPoint& earlier) {
-                return earlier.name == read.name && earlier.latitude == read.latitude &&
-                       earlier.longitude == read.longitude;
-            });
-        if (same == contents_.points.end()) {
-            contents_.points.push_back(std::move(read));
+        const auto same = seen_.find(identity(read));
+        if (same == seen_.end()) {
+            take(std::move(read));
             return;
         }
-        contents_.skipped.push_back(describe(element, read.name) + ": the same as the " +
-                                    (same->inRoute ? "route point" : "waypoint") + " on line " +
-                                    std::to_string(same->line));
+        const GpxPoint& earlier = contents_.points[same->second];
+        contents_.skipped.push_back(describedPoint(read) + ": the same as the " +
+                                    (earlier.inRoute ? "route point" : "waypoint") + " on line " +
+                                    std::to_string(earlier.line));
     }
 
     void track(const pugi::xml_node& element) {
@@ -213,15 +224,20 @@ class Reader {
 
     const std::string& bytes_;
     std::string operation_;
+    const PointCheck& check_;
     GpxContents contents_;
-    // Where each line ends: every point is told by its line.
-    std::vector<std::ptrdiff_t> lineEnds_;
+    // Each point read so far by its identity, to its place in the points.
+    std::unordered_map<std::string, std::size_t> seen_;
+    // How far lineOf has counted, and the line ends before there.
+    mutable std::ptrdiff_t countedTo_ = 0;
+    mutable std::ptrdiff_t linesBefore_ = 0;
 };
 
 }  // namespace
 
-GpxContents readGpx(const std::string& bytes, const std::string& shownName) {
-    return Reader(bytes, shownName).read();
+GpxContents readGpx(const std::string& bytes, const std::string& shownName,
+                    const PointCheck& check) {
+    return Reader(bytes, shownName, check).read();
 }
 
 }  // namespace exchange

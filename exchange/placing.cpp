@@ -1,12 +1,9 @@
 #include "exchange/placing.h"
 
-#include <algorithm>
-#include <array>
-
-#include "console/flow/failure.h"
 #include "exchange/blanks.h"
 #include "exchange/names.h"
 #include "exchange/record_fields.h"
+#include "exchange/record_room.h"
 
 namespace exchange {
 
@@ -46,23 +43,13 @@ std::string heldLine(const std::string& held, int index, const GpxPoint& point,
 
 Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>& points,
                       const std::string& operation) {
-    std::array<bool, Size + 1> claimed{};
-    std::vector<int> records(points.size(), 0);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto record = points[i].record;
-        if (record && !claimed[*record]) {
-            claimed[*record] = true;
-            records[i] = *record;
-        }
-    }
+    RecordRoom room(table, operation);
+    std::vector<int> records;
+    records.reserve(points.size());
+    for (const GpxPoint& point : points) records.push_back(room.take(point));
     std::vector<int> free;
     for (int index = 1; index <= Size; ++index)
-        if (!claimed[index] && !inUse(table, index)) free.push_back(index);
-    const auto others = static_cast<std::size_t>(std::count(records.begin(), records.end(), 0));
-    if (others > free.size())
-        throw console::Failure(operation, std::to_string(others) +
-                                              " points need a free record and the library has " +
-                                              std::to_string(free.size()) + " free records");
+        if (room.isFree(index)) free.push_back(index);
 
     Placement placement;
     auto nextFree = free.begin();

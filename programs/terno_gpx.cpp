@@ -15,6 +15,7 @@
 #include "devices/file_names.h"
 #include "exchange/file_bytes.h"
 #include "exchange/gpx_export.h"
+#include "exchange/gpx_file.h"
 #include "exchange/gpx_import.h"
 #include "exchange/quoted_controls.h"
 #include "library/library_file.h"
@@ -174,7 +175,7 @@ int importFile(const std::vector<std::string_view>& arguments) {
     try {
         exchange::ImportRequest request;
         request.gpxName = files[0];
-        request.gpx = exchange::readFileBytes(files[0], files[0]);
+        request.gpx = exchange::readGpxFile(files[0], files[0]);
         request.libraryName = place.name;
         request.replace = replace;
         for (const auto& line : exchange::importGpx(work.channels, request)) say(stdout, line);

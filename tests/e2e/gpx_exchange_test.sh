@@ -271,6 +271,22 @@ run import --replace "$E2E_DIR/many.gpx"
 [[ $status -eq 0 && "$out" == *"494 P493"* ]] || fail "--replace: status $status: $err"
 echo "too many points refused; with --replace they fit"
 
+# A file far larger than any library's GPX is refused unread: its 200 MB (a
+# sparse file) take no memory.
+cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+printf '<gpx xmlns="http://www.topografix.com/GPX/1/1">' >"$E2E_DIR/huge.gpx"
+truncate -s 200M "$E2E_DIR/huge.gpx"
+peak_kb=$(cd "$WORK" && python3 -c '
+import resource, subprocess, sys
+status = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=open("../err", "w")).returncode
+print(status, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$GPX" import ../huge.gpx)
+err=$(cat "$E2E_DIR/err")
+[[ "$peak_kb" == "1 "* && "$err" == *"huge.gpx: it is larger than 16 MiB, the most terno-gpx reads"* ]] ||
+    fail "a 200 MB file: $peak_kb: $err"
+((${peak_kb#1 } < 32768)) || fail "a 200 MB file took ${peak_kb#1 } kB to refuse"
+expect_library
+echo "a 200 MB file is refused unread, in ${peak_kb#1 } kB"
+
 # The library open in an editor: the same lock, refused, unchanged.
 cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
 flock "$WORK/GPSWPT.DAT" sleep 30 &

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -158,6 +159,15 @@ const std::string Laughs =
 const std::string External =
     "<?xml version='1.0'?>\n<!DOCTYPE gpx [<!ENTITY xxe SYSTEM 'file:///etc/passwd'>]>\n"
     "<gpx xmlns='http://www.topografix.com/GPX/1/1'>\n";
+// A route of `count` points, one a line from line 4, none a repeat.
+std::string longRoute(int count) {
+    std::string gpx = Head + "<rte>\n";
+    for (int n = 0; n < count; ++n)
+        gpx += "<rtept lat='" + std::to_string(n % 80) + "' lon='" + std::to_string(n / 80 % 180) +
+               "'><name>P" + std::to_string(n) + "</name></rtept>\n";
+    return gpx + "</rte></gpx>\n";
+}
+
 const std::string NoEntities = " (terno-gpx reads no DTD: it knows &amp; &lt; &gt; &quot; &apos;)";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,8 +184,40 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{Head + "<rte><rtept lat='&lat;' lon='1'><name>R</name></rtept></rte></gpx>",
                     "route point \"R\" on line 3 has the undefined entity &lat; in its latitude" +
                         NoEntities},
+        // Refused at the first point that does not fit, however many follow.
+        RefusedCase{longRoute(20000),
+                    "499 points need a free record and the library has 498 free records: route "
+                    "point \"P498\" on line 502 is the first that does not fit"},
         RefusedCase{Head + "<trk><name>&t;</name></trk></gpx>",
                     "track on line 3 has the undefined entity &t; in its name" + NoEntities}));
+
+// Route points that repeat waypoints take no records: a full library's
+// waypoints with a long route through them fit.
+TEST_F(GpxImport, RepeatsOfWaypointsTakeNoRecords) {
+    // Waypoint n (1 to 500) is "Wnnn" at n % 80 degrees north.
+    const auto element = [](const char* kind, int n) {
+        return std::string("<") + kind + " lat='" + std::to_string(n % 80) + "' lon='0'><name>W" +
+               library::recordNumber(n) + "</name></" + kind + ">\n";
+    };
+    std::string gpx = Head;
+    std::string expected;
+    for (int n = 1; n <= 500; ++n) {
+        gpx += element("wpt", n);
+        char line[64];
+        std::snprintf(line, sizeof line, "%s,%02d00.000N,00000.000W,W%-17s\r\n",
+                      library::recordNumber(n).c_str(), n % 80, library::recordNumber(n).c_str());
+        expected += line;
+    }
+    gpx += "<rte>\n";
+    for (int n = 0; n < 5000; ++n) gpx += element("rtept", n % 500 + 1);
+    const auto report = import(gpx + "</rte></gpx>\n", true);
+    EXPECT_EQ(bytes(), expected);
+    EXPECT_EQ(report.front(), "500 points of w.gpx imported into GPSWPT.DAT:");
+    EXPECT_EQ(
+        std::count_if(report.begin(), report.end(),
+                      [](const std::string& line) { return line.starts_with("  route point"); }),
+        5000);
+}
 
 std::string oneWaypoint(const char* lat, const char* lon) {
     return std::string("<gpx xmlns='http://www.topografix.com/GPX/1/1'><wpt lat='") + lat +

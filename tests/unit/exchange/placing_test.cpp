@@ -56,13 +56,16 @@ TEST(Placing, TooManyChangeNothing) {
     library::WaypointTable table;
     for (int index = 1; index <= 498; ++index) table[index] = named(index, "FULL");
     const library::WaypointTable before = table;
+    GpxPoint claiming = point("C", 499);
+    claiming.line = 9;
     try {
-        placePoints(table, {point("A"), point("B"), point("C", 499)}, "import w.gpx");
+        placePoints(table, {point("A"), point("B"), claiming}, "import w.gpx");
         FAIL() << "two points fitted in the one free record left";
     } catch (const console::Failure& failure) {
         EXPECT_EQ(failure.operation(), "import w.gpx");
         EXPECT_EQ(failure.reason(),
-                  "2 points need a free record and the library has 1 free records");
+                  "2 points need a free record and the library has 1 free records: waypoint "
+                  "\"C\" on line 9 is the first that does not fit");
     }
     EXPECT_EQ(table, before);
 }
