@@ -1,6 +1,7 @@
 #include "exchange/gpx_reading.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <pugixml.hpp>
 #include <unordered_map>
@@ -22,17 +23,37 @@ std::string quotedText(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// Our own element of a waypoint: in its <extensions>, or right inside it,
-// where gpsbabel moves it.
-pugi::xml_node ternoElement(const pugi::xml_node& wpt, std::string_view name) {
-    for (const pugi::xml_node child : wpt.children()) {
-        if (isTernoElement(child, name)) return child;
-        if (isGpxElement(child, "extensions"))
-            for (const pugi::xml_node inner : child.children())
-                if (isTernoElement(inner, name)) return inner;
+constexpr std::array<std::string_view, 5> OwnElementNames{"record", "number", "latitude",
+                                                          "longitude", "blank-name"};
+
+// Our own elements of a point, found in one look over it: in its
+// <extensions>, or right inside it, where gpsbabel moves them; the first of
+// each name.
+class OwnElements {
+  public:
+    OwnElements(const pugi::xml_node& point, const NamespaceScope& inside) {
+        for (const pugi::xml_node child : point.children()) {
+            keep(child, inside);
+            if (isGpxElement(child, inside, "extensions")) {
+                const NamespaceScope extensions(child, &inside);
+                for (const pugi::xml_node inner : child.children()) keep(inner, extensions);
+            }
+        }
     }
-    return {};
-}
+
+    pugi::xml_node operator[](std::string_view name) const {
+        return found_[std::find(OwnElementNames.begin(), OwnElementNames.end(), name) -
+                      OwnElementNames.begin()];
+    }
+
+  private:
+    void keep(const pugi::xml_node& node, const NamespaceScope& outer) {
+        for (std::size_t i = 0; i < OwnElementNames.size(); ++i)
+            if (!found_[i] && isTernoElement(node, outer, OwnElementNames[i])) found_[i] = node;
+    }
+
+    std::array<pugi::xml_node, OwnElementNames.size()> found_;
+};
 
 std::optional<int> recordOf(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
@@ -80,19 +101,22 @@ class Reader {
             throw console::Failure(operation_, std::string("not XML: ") + parsed.description() +
                                                    " at " + where(parsed.offset));
         const pugi::xml_node root = document.document_element();
-        if (localName(root) != "gpx" || !isGpxNamespace(namespaceOf(root))) {
-            const std::string uri = namespaceOf(root);
+        if (const std::string uri = namespaceOf(root, nullptr);
+            localName(root) != "gpx" || !isGpxNamespace(uri)) {
             throw console::Failure(operation_, "not a GPX 1.1 file: its root element is <" +
                                                    std::string(root.name()) + "> " +
                                                    (uri.empty() ? "in no namespace" : "in " + uri) +
                                                    ", not <gpx> in " + Gpx11Namespace);
         }
+        const NamespaceScope inRoot(root, nullptr);
         for (const pugi::xml_node child : root.children()) {
-            if (isGpxElement(child, "wpt")) take(point(child, false));
-            if (isGpxElement(child, "rte"))
+            if (isGpxElement(child, inRoot, "wpt")) take(point(child, inRoot, false));
+            if (isGpxElement(child, inRoot, "rte")) {
+                const NamespaceScope inRoute(child, &inRoot);
                 for (const pugi::xml_node rtept : child.children())
-                    if (isGpxElement(rtept, "rtept")) routePoint(rtept);
-            if (isGpxElement(child, "trk")) track(child);
+                    if (isGpxElement(rtept, inRoute, "rtept")) routePoint(rtept, inRoute);
+            }
+            if (isGpxElement(child, inRoot, "trk")) track(child, inRoot);
         }
         return std::move(contents_);
     }
@@ -144,16 +168,17 @@ class Reader {
         return text;
     }
 
-    std::string nameOf(const pugi::xml_node& element) const {
+    // The name of `element`, whose own scope is `inside`.
+    std::string nameOf(const pugi::xml_node& element, const NamespaceScope& inside) const {
         for (const pugi::xml_node child : element.children())
-            if (isGpxElement(child, "name")) return textOf(child, element, "", "name");
+            if (isGpxElement(child, inside, "name")) return textOf(child, element, "", "name");
         return "";
     }
 
-    // The text of our own element `what`, none when the point has none.
-    std::optional<std::string> ternoText(const pugi::xml_node& element, const std::string& name,
-                                         const char* what) const {
-        const pugi::xml_node found = ternoElement(element, what);
+    // The text of our own element `what` of a point, none when it has none.
+    std::optional<std::string> ternoText(const OwnElements& own, const pugi::xml_node& element,
+                                         const std::string& name, const char* what) const {
+        const pugi::xml_node found = own[what];
         if (!found) return std::nullopt;
         return textOf(found, element, name, std::string(TernoPrefix) + ":" + what);
     }
@@ -177,16 +202,18 @@ class Reader {
                             (axis == Axis::Latitude ? "-90 to 90" : "-180 to 180"));
     }
 
-    GpxPoint point(const pugi::xml_node& element, bool inRoute) const {
+    GpxPoint point(const pugi::xml_node& element, const NamespaceScope& outer, bool inRoute) const {
+        const NamespaceScope inside(element, &outer);
         GpxPoint point;
-        point.name = nameOf(element);
+        point.name = nameOf(element, inside);
         point.latitude = position(element, point.name, "lat", Axis::Latitude);
         point.longitude = position(element, point.name, "lon", Axis::Longitude);
-        point.record = recordOf(ternoText(element, point.name, "record"));
-        point.numberField = fieldOf(ternoText(element, point.name, "number"));
-        point.latitudeField = fieldOf(ternoText(element, point.name, "latitude"));
-        point.longitudeField = fieldOf(ternoText(element, point.name, "longitude"));
-        point.nameBlank = static_cast<bool>(ternoElement(element, "blank-name"));
+        const OwnElements own(element, inside);
+        point.record = recordOf(ternoText(own, element, point.name, "record"));
+        point.numberField = fieldOf(ternoText(own, element, point.name, "number"));
+        point.latitudeField = fieldOf(ternoText(own, element, point.name, "latitude"));
+        point.longitudeField = fieldOf(ternoText(own, element, point.name, "longitude"));
+        point.nameBlank = static_cast<bool>(own["blank-name"]);
         point.line = lineOf(element.offset_debug());
         point.inRoute = inRoute;
         return point;
@@ -198,8 +225,8 @@ class Reader {
         contents_.points.push_back(std::move(read));
     }
 
-    void routePoint(const pugi::xml_node& element) {
-        GpxPoint read = point(element, true);
+    void routePoint(const pugi::xml_node& element, const NamespaceScope& outer) {
+        GpxPoint read = point(element, outer, true);
         const auto same = seen_.find(identity(read));
         if (same == seen_.end()) {
             take(std::move(read));
@@ -211,13 +238,16 @@ class Reader {
                                     std::to_string(earlier.line));
     }
 
-    void track(const pugi::xml_node& element) {
+    void track(const pugi::xml_node& element, const NamespaceScope& outer) {
+        const NamespaceScope inTrack(element, &outer);
         int points = 0;
-        for (const pugi::xml_node segment : element.children())
-            if (isGpxElement(segment, "trkseg"))
-                for (const pugi::xml_node trkpt : segment.children())
-                    if (isGpxElement(trkpt, "trkpt")) ++points;
-        contents_.skipped.push_back(describe(element, nameOf(element)) + " (" +
+        for (const pugi::xml_node segment : element.children()) {
+            if (!isGpxElement(segment, inTrack, "trkseg")) continue;
+            const NamespaceScope inSegment(segment, &inTrack);
+            for (const pugi::xml_node trkpt : segment.children())
+                if (isGpxElement(trkpt, inSegment, "trkpt")) ++points;
+        }
+        contents_.skipped.push_back(describe(element, nameOf(element, inTrack)) + " (" +
                                     std::to_string(points) +
                                     " points): the library holds waypoints, not tracks");
     }
