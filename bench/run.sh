@@ -32,13 +32,16 @@ mkdir "$OUT/live"
 TERNO_BENCH_DIR="$OUT/live" python3 -B "$HERE/live_receiver.py" "$BUILD/terno" \
     "$HERE/../data/nmea/ublox-neo-m9n-nmea.log" 60 >"$OUT/live.tsv"
 
+# terno-gpx on files far beyond any library's GPX.
+python3 -B "$HERE/gpx_import.py" "$BUILD/terno-gpx" "$BUILD/terno-sim" >"$OUT/gpx.tsv"
+
 wait "$TCP_LINK"
 
 python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" \
-    "$OUT/tcp.tsv" <<'PY'
+    "$OUT/tcp.tsv" "$OUT/gpx.tsv" <<'PY'
 import json, statistics, sys
 
-bench, stdout, idle, latency, live, tcp = sys.argv[1:]
+bench, stdout, idle, latency, live, tcp, gpx = sys.argv[1:]
 rows = []
 runs = {}
 for b in json.load(open(bench))["benchmarks"]:
@@ -63,7 +66,7 @@ for line in open(stdout):
     if line.startswith("peak_memory"):
         _, kb, unit = line.split()
         rows.append(("peak_memory_bench", float(kb), unit))
-for path in (idle, latency, live, tcp):
+for path in (idle, latency, live, tcp, gpx):
     for line in open(path):
         name, figure, unit = line.rstrip("\n").split("\t")
         rows.append((name, float(figure), unit))
@@ -83,6 +86,10 @@ TARGETS = [
     ("terminal_bytes", "bytes/sentence", lambda v: v < 200, "< 200"),
     ("peak_memory_", "kB", lambda v: v < 8192, "< 8192"),
     ("tcp_connections", "connections in 600 s", lambda v: v == 1, "1"),
+    ("gpx_import_200000_route_points", "s CPU", lambda v: v < 2, "< 2"),
+    ("gpx_import_16mib_hostile", "s CPU", lambda v: v < 2, "< 2"),
+    # pugixml holds the whole file: at most 16 MiB, at some fifteen times that.
+    ("gpx_import_", "MB", lambda v: v < 400, "< 400"),
 ]
 
 
