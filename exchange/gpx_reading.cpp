@@ -74,9 +74,8 @@ std::optional<std::string> fieldOf(const std::optional<std::string>& text) {
 // What tells a route point that repeats a point read already: its position
 // and name.
 std::string identity(const GpxPoint& point) {
-    std::string key(reinterpret_cast<const char*>(&point.latitude), sizeof point.latitude);
-    key.append(reinterpret_cast<const char*>(&point.longitude), sizeof point.longitude);
-    return key + point.name;
+    return std::to_string(point.latitude) + "," + std::to_string(point.longitude) + "," +
+           point.name;
 }
 
 class Reader {
