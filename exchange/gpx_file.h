@@ -1,5 +1,5 @@
 // The GPX file of an import, read whole before it is parsed, up to a size
-// that no library's GPX comes near: 500 waypoints take about 125 KiB in our
+// that no library's GPX comes near: 500 waypoints take about 80 KiB in our
 // own export, and a planner's routes through them little more. The limit
 // keeps the memory of an import bounded (pugixml holds the whole document,
 // at up to some fifteen times the file's size), while still taking a file
