@@ -88,7 +88,7 @@ TARGETS = [
     ("tcp_connections", "connections in 600 s", lambda v: v == 1, "1"),
     ("gpx_import_200000_route_points", "s CPU", lambda v: v < 2, "< 2"),
     ("gpx_import_16mib_hostile", "s CPU", lambda v: v < 2, "< 2"),
-    # pugixml holds the whole file: at most 16 MiB, at some fifteen times that.
+    # pugixml holds the whole file: at most 16 MiB, at up to some eighteen times that.
     ("gpx_import_", "MB", lambda v: v < 400, "< 400"),
 ]
 

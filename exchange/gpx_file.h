@@ -2,7 +2,7 @@
 // that no library's GPX comes near: 500 waypoints take about 80 KiB in our
 // own export, and a planner's routes through them little more. The limit
 // keeps the memory of an import bounded (pugixml holds the whole document,
-// at up to some fifteen times the file's size), while still taking a file
+// at up to some eighteen times the file's size), while still taking a file
 // that also carries a day or two of track, which the import skips.
 #pragma once
 
