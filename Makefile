@@ -35,7 +35,8 @@ install: build
 # The optimised build the tests use, with the Google Benchmark suite added.
 bench: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DTERNO_BENCH=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR) --target terno terno-create terno-sim terno_bench monitor_throughput
+	@cmake --build $(BUILD_DIR) --target terno terno-create terno-sim terno-gpx terno_bench \
+		monitor_throughput
 	@bench/run.sh $(BUILD_DIR)
 
 # The libFuzzer targets, in a clang build of their own with the sanitizers.

@@ -36,13 +36,16 @@ mkdir "$OUT/upload"
 "$BUILD/terno-sim" library "$OUT/upload/GPSWPT.DAT" >/dev/null
 TERNO_BENCH_DIR="$OUT/upload" python3 -B "$HERE/upload.py" "$BUILD/terno" >"$OUT/upload.tsv"
 
+# terno-gpx on files far beyond any library's GPX.
+python3 -B "$HERE/gpx_import.py" "$BUILD/terno-gpx" "$BUILD/terno-sim" >"$OUT/gpx.tsv"
+
 wait "$TCP_LINK"
 
 python3 - "$OUT/bench.json" "$OUT/stdout" "$OUT/idle.tsv" "$OUT/latency.tsv" "$OUT/live.tsv" \
-    "$OUT/tcp.tsv" "$OUT/upload.tsv" <<'PY'
+    "$OUT/tcp.tsv" "$OUT/upload.tsv" "$OUT/gpx.tsv" <<'PY'
 import json, statistics, sys
 
-bench, stdout, idle, latency, live, tcp, upload = sys.argv[1:]
+bench, stdout, idle, latency, live, tcp, upload, gpx = sys.argv[1:]
 rows = []
 runs = {}
 for b in json.load(open(bench))["benchmarks"]:
@@ -67,7 +70,7 @@ for line in open(stdout):
     if line.startswith("peak_memory"):
         _, kb, unit = line.split()
         rows.append(("peak_memory_bench", float(kb), unit))
-for path in (idle, latency, live, tcp, upload):
+for path in (idle, latency, live, tcp, upload, gpx):
     for line in open(path):
         name, figure, unit = line.rstrip("\n").split("\t")
         rows.append((name, float(figure), unit))
@@ -90,6 +93,10 @@ TARGETS = [
     # Every byte, in about the line time of 17,000 characters (35.4 s).
     ("upload_bytes_delivered", "bytes of 17000", lambda v: v == 17000, "= 17000"),
     ("upload_seconds", "s, F2 to completed", lambda v: 35 <= v <= 37, "35 to 37"),
+    ("gpx_import_200000_route_points", "s CPU", lambda v: v < 2, "< 2"),
+    ("gpx_import_16mib_hostile", "s CPU", lambda v: v < 2, "< 2"),
+    # pugixml holds the whole file: at most 16 MiB, at up to some eighteen times that.
+    ("gpx_import_", "MB", lambda v: v < 400, "< 400"),
 ]
 
 

@@ -1,5 +1,6 @@
 #include "exchange/coordinates.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +62,20 @@ Thousandths exportedPosition(std::string_view field, Axis axis) {
     if (hemisphere == negativeHemisphere(axis)) value = -value;
     if (axis == Axis::Longitude && value == limit(axis)) value = -value;
     return value;
+}
+
+Thousandths heldToEditor(Thousandths value, Axis axis) {
+    const Thousandths most = axis == Axis::Latitude ? EditorLatitudeLimit : EditorLongitudeLimit;
+    return std::clamp(value, -most, most);
+}
+
+std::string editorLimitText(Axis axis) {
+    const Thousandths most = axis == Axis::Latitude ? EditorLatitudeLimit : EditorLongitudeLimit;
+    char text[32];
+    std::snprintf(
+        text, sizeof text, "%lld°%02lld.%03lld'", static_cast<long long>(most / PerDegree),
+        static_cast<long long>(most % PerDegree / 1000), static_cast<long long>(most % 1000));
+    return text;
 }
 
 std::string degreesText(Thousandths value) {

@@ -16,6 +16,10 @@ enum class Axis { Latitude, Longitude };
 using Thousandths = std::int64_t;
 
 inline constexpr Thousandths PerDegree = 60000;
+// The most the library editor takes: 89 degrees 59.999 minutes of latitude
+// and 179 degrees 59.999 minutes of longitude, north, south, east or west.
+inline constexpr Thousandths EditorLatitudeLimit = 90 * PerDegree - 1;
+inline constexpr Thousandths EditorLongitudeLimit = 180 * PerDegree - 1;
 
 // The field's text for a position: "5038.260N", "00138.767W". Zero is north
 // and west, as a blank record has it.
@@ -27,6 +31,12 @@ std::string fieldText(Thousandths value, Axis axis);
 // because GPX's longitudes stop short of +180. Any text has one, so every
 // record that loads can be written.
 Thousandths exportedPosition(std::string_view field, Axis axis);
+
+// `value` held within the editor's limits.
+Thousandths heldToEditor(Thousandths value, Axis axis);
+
+// The editor's limit as a navigator reads it: "89°59.999'".
+std::string editorLimitText(Axis axis);
 
 // Decimal degrees with nine decimals, which rounds back to the same
 // thousandth of a minute: "-1.646116667".

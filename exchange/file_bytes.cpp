@@ -1,9 +1,12 @@
 #include "exchange/file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "console/flow/failure.h"
 #include "devices/disk_file.h"
@@ -13,17 +16,26 @@
 
 namespace exchange {
 
-std::string readFileBytes(const std::filesystem::path& path, const std::string& shownName) {
+std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         const std::string& shownName, std::size_t limit) {
     const std::string operation = "read " + shownName;
     const devices::UniqueFd fd = devices::openRegular(path, O_RDONLY, operation, shownName, "");
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) throw console::Failure::fromErrno(operation, errno);
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return std::nullopt;
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
+    // The file may grow while it is read: no more than one byte past the
+    // limit is taken.
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const std::size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
+        const ssize_t n = ::read(fd.get(), buffer, wanted);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw console::Failure::fromErrno(operation, errno);
         if (n == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit) return std::nullopt;
     }
 }
 

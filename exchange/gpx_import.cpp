@@ -3,17 +3,23 @@
 #include "devices/file_names.h"
 #include "exchange/gpx_reading.h"
 #include "exchange/placing.h"
+#include "exchange/record_room.h"
 #include "library/library_file.h"
 #include "library/library_lock.h"
 
 namespace exchange {
 
 std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequest& request) {
-    const GpxContents contents = readGpx(request.gpx, request.gpxName);
+    const std::string operation = "import " + request.gpxName;
     const library::LibraryLock lock(channels, request.libraryName);
     library::WaypointTable table;
     if (!request.replace) library::loadLibrary(channels, table, request.libraryName);
-    const Placement placement = placePoints(table, contents.points, "import " + request.gpxName);
+    // The library first, so that a file with more points than its free
+    // records is refused as soon as it has one too many.
+    RecordRoom room(table, operation);
+    const GpxContents contents =
+        readGpx(request.gpx, request.gpxName, [&](const GpxPoint& point) { room.take(point); });
+    const Placement placement = placePoints(table, contents.points, operation);
     library::saveLibrary(channels, table, request.libraryName);
 
     const std::string library = devices::shownFileName(request.libraryName);
@@ -27,6 +33,12 @@ std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequ
     if (!placement.renamed.empty()) {
         report.push_back(count(placement.renamed.size(), "name") + " cut or changed to fit:");
         for (const auto& line : placement.renamed) report.push_back("  " + line);
+    }
+    if (!placement.held.empty()) {
+        report.push_back(count(placement.held.size(), "position") +
+                         " held to the editor's limits of " + editorLimitText(Axis::Latitude) +
+                         " and " + editorLimitText(Axis::Longitude) + ":");
+        for (const auto& line : placement.held) report.push_back("  " + line);
     }
     if (!contents.skipped.empty()) {
         report.push_back("Skipped:");

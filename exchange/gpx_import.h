@@ -1,5 +1,6 @@
-// A GPX file into the library, all or nothing: the file is read whole and
-// every point placed before the library is saved, under the editor's lock.
+// A GPX file into the library, all or nothing: under the editor's lock, the
+// library is loaded, the file read (and refused at the first point that
+// does not fit) and every point placed before the library is saved.
 #pragma once
 
 #include <string>
@@ -22,7 +23,9 @@ struct ImportRequest {
 
 // What was done, a line each: the records filled, the names changed, what
 // was skipped and why, the library saved. Every failure is a
-// console::Failure, and then the library is as it was.
+// console::Failure, and then the library is as it was. Lines and failures
+// repeat names and values as the file has them: quotedControls() makes them
+// fit to show.
 std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequest& request);
 
 }  // namespace exchange

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "exchange/coordinates.h"
 
@@ -26,5 +27,10 @@ struct GpxPoint {
     int line = 0;
     bool inRoute = false;
 };
+
+// How messages name an element of a file: "waypoint \"NAB\" on line 12",
+// "track on line 30" (no name).
+std::string describedElement(std::string_view kind, std::string_view name, int line);
+std::string describedPoint(const GpxPoint& point);
 
 }  // namespace exchange

@@ -3,6 +3,7 @@
 // waypoints.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,15 @@ struct GpxContents {
     std::vector<std::string> skipped;
 };
 
+// Looks at each point as it is taken, before any after it is read: a check
+// that throws stops the reading there.
+using PointCheck = std::function<void(const GpxPoint&)>;
+
 // `shownName` names the file in failures ("read w.gpx"), which are
-// console::Failure: not XML (pugixml's reason and where), not GPX, or a
-// point without a valid position.
-GpxContents readGpx(const std::string& bytes, const std::string& shownName);
+// console::Failure: not XML (pugixml's reason and where), not GPX, a point
+// without a valid position, an entity that is not XML's own; or the
+// check's own.
+GpxContents readGpx(const std::string& bytes, const std::string& shownName,
+                    const PointCheck& check = {});
 
 }  // namespace exchange

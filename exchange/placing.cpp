@@ -1,12 +1,9 @@
 #include "exchange/placing.h"
 
-#include <algorithm>
-#include <array>
-
-#include "console/flow/failure.h"
 #include "exchange/blanks.h"
 #include "exchange/names.h"
 #include "exchange/record_fields.h"
+#include "exchange/record_room.h"
 
 namespace exchange {
 
@@ -27,27 +24,32 @@ std::string placedLine(const std::string& held, int index, bool replaced,
     return line;
 }
 
+// The record's fields stand for another position than the point's: the
+// import held it within the editor's limits.
+bool standsElsewhere(const library::WaypointEntry& entry, const GpxPoint& point) {
+    return exportedPosition(entry.latitude.text(), Axis::Latitude) != point.latitude ||
+           exportedPosition(entry.longitude.text(), Axis::Longitude) != point.longitude;
+}
+
+std::string heldLine(const std::string& held, int index, const GpxPoint& point,
+                     const library::WaypointEntry& entry) {
+    return withoutPadding(library::recordNumber(index) + " " + held) + ": " +
+           fieldText(point.latitude, Axis::Latitude) + " " +
+           fieldText(point.longitude, Axis::Longitude) + " -> " +
+           std::string(entry.latitude.text()) + " " + std::string(entry.longitude.text());
+}
+
 }  // namespace
 
 Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>& points,
                       const std::string& operation) {
-    std::array<bool, Size + 1> claimed{};
-    std::vector<int> records(points.size(), 0);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto record = points[i].record;
-        if (record && !claimed[*record]) {
-            claimed[*record] = true;
-            records[i] = *record;
-        }
-    }
+    RecordRoom room(table, operation);
+    std::vector<int> records;
+    records.reserve(points.size());
+    for (const GpxPoint& point : points) records.push_back(room.take(point));
     std::vector<int> free;
     for (int index = 1; index <= Size; ++index)
-        if (!claimed[index] && !inUse(table, index)) free.push_back(index);
-    const auto others = static_cast<std::size_t>(std::count(records.begin(), records.end(), 0));
-    if (others > free.size())
-        throw console::Failure(operation, std::to_string(others) +
-                                              " points need a free record and the library has " +
-                                              std::to_string(free.size()) + " free records");
+        if (room.isFree(index)) free.push_back(index);
 
     Placement placement;
     auto nextFree = free.begin();
@@ -59,6 +61,8 @@ Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>
         placement.placed.push_back(placedLine(held, index, replaced, table[index]));
         const std::string given(trimmed(points[i].name));
         if (held != given) placement.renamed.push_back("\"" + given + "\" -> \"" + held + "\"");
+        if (standsElsewhere(entry, points[i]))
+            placement.held.push_back(heldLine(held, index, points[i], entry));
         table[index] = entry;
     }
     return placement;

@@ -15,12 +15,14 @@ struct Placement {
     std::vector<std::string> placed;
     // A name that the library holds otherwise: "Île d'Yeu" -> "?le d'Yeu".
     std::vector<std::string> renamed;
+    // A position held within the editor's limits:
+    // "003 POLE: 9000.000N 00000.000W -> 8959.999N 00000.000W".
+    std::vector<std::string> held;
 };
 
-// Fills `table` with `points`. A free record is one not in use and not
-// claimed by a point's own record number; a second point claiming a record
-// counts as one without. When the others do not fit in the free records,
-// throws console::Failure of `operation` and leaves `table` as it was.
+// Fills `table` with `points`, their records as RecordRoom counts them.
+// When the points do not fit, throws console::Failure of `operation` and
+// leaves `table` as it was.
 Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>& points,
                       const std::string& operation);
 

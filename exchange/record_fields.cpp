@@ -7,15 +7,20 @@ namespace exchange {
 
 namespace {
 
-// The field's own text when its position would write another.
+// The field an import writes for a position that comes without one.
+std::string importedField(Thousandths position, Axis axis) {
+    return fieldText(heldToEditor(position, axis), axis);
+}
+
+// The field's own text when an import of its position would write another.
 std::optional<std::string> keptPositionField(std::string_view field, Axis axis) {
-    if (fieldText(exportedPosition(field, axis), axis) == field) return std::nullopt;
+    if (importedField(exportedPosition(field, axis), axis) == field) return std::nullopt;
     return withoutPadding(field);
 }
 
 std::string positionField(const std::optional<std::string>& kept, Thousandths position, Axis axis) {
     if (kept && exportedPosition(*kept, axis) == position) return *kept;
-    return fieldText(position, axis);
+    return importedField(position, axis);
 }
 
 // gpsbabel names a waypoint that has no name "WPT001", "WPT002"...

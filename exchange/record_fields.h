@@ -23,8 +23,9 @@ GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index);
 // The record a point becomes at `index`. Its kept fields count only while
 // they still stand for the point's position (a point moved by another
 // program takes its new one) and, for the number, while it goes back to
-// its own record. A record's blank name stays blank under the name that
-// gpsbabel makes up for a waypoint without one; any other name is taken.
+// its own record. A position without its field is held within the
+// editor's limits, as the editor could not show it otherwise. A record's blank name stays blank
+// under the name that gpsbabel makes up for a waypoint without one; any other name is taken.
 library::WaypointEntry recordOfPoint(const GpxPoint& point, int index);
 
 }  // namespace exchange

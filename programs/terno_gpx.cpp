@@ -15,7 +15,9 @@
 #include "devices/file_names.h"
 #include "exchange/file_bytes.h"
 #include "exchange/gpx_export.h"
+#include "exchange/gpx_file.h"
 #include "exchange/gpx_import.h"
+#include "exchange/quoted_controls.h"
 #include "library/library_file.h"
 #include "programs/command_line.h"
 
@@ -48,8 +50,18 @@ const char* const Help =
     "\n"
     "More in terno-gpx(1).\n";
 
+// Every line this tool writes, but the GPX and --help: names and values of a
+// file, and arguments, may hold what would drive the terminal.
+void say(std::FILE* stream, const std::string& line) {
+    std::fprintf(stream, "%s\n", exchange::quotedControls(line).c_str());
+}
+
+void complain(const std::string& what) {
+    say(stderr, std::string(Program) + ": " + what);
+}
+
 int badUsage(const std::string& what) {
-    std::fprintf(stderr, "%s: %s. Try '%s --help'.\n", Program, what.c_str(), Program);
+    complain(what + ". Try '" + Program + " --help'.");
     return 2;
 }
 
@@ -64,7 +76,7 @@ std::string describe(const console::Failure& failure) {
 }
 
 int failed(const console::Failure& failure) {
-    std::fprintf(stderr, "%s: %s\n", Program, describe(failure).c_str());
+    complain(describe(failure));
     return 1;
 }
 
@@ -163,16 +175,14 @@ int importFile(const std::vector<std::string_view>& arguments) {
     try {
         exchange::ImportRequest request;
         request.gpxName = files[0];
-        request.gpx = exchange::readFileBytes(files[0], files[0]);
+        request.gpx = exchange::readGpxFile(files[0], files[0]);
         request.libraryName = place.name;
         request.replace = replace;
-        for (const auto& line : exchange::importGpx(work.channels, request))
-            std::printf("%s\n", line.c_str());
+        for (const auto& line : exchange::importGpx(work.channels, request)) say(stdout, line);
         return 0;
     } catch (const console::Failure& failure) {
         failed(failure);
-        std::fprintf(stderr, "%s: %s is unchanged.\n", Program,
-                     devices::shownFileName(place.name).c_str());
+        complain(devices::shownFileName(place.name) + " is unchanged.");
         return 1;
     }
 }

@@ -17,7 +17,8 @@ for tool in gpsbabel xmllint; do
 done
 
 # library FILE [odd]: a library with records scattered over 1..500 and the
-# edges of the globe; with "odd", fields as other programs wrote them too.
+# edges the editor allows; with "odd", fields as other programs wrote them
+# too, and the poles and 180 degrees, which the editor does not take.
 library() {
     python3 - "$@" <<'PY'
 import sys
@@ -26,7 +27,7 @@ records = {
     2: ("002", "3351.400S", "15112.900E", "SYDNEY HEADS"),
     17: ("017", "0000.000N", "00000.000W", "NULL ISLAND"),
     99: ("099", "8959.999N", "17959.999E", "NEAR THE POLE"),
-    250: ("250", "9000.000S", "18000.000W", "SOUTH POLE W180"),
+    250: ("250", "8959.999S", "17959.999W", "SOUTH EDGE WEST"),
     321: ("321", "0030.500S", "00000.001E", "Caf\x82 \x90b\x8ane"),
     500: ("500", "4500.000N", "09000.000W", "LAST RECORD"),
 }
@@ -38,6 +39,7 @@ if len(sys.argv) > 2:
         8: ("008", "0075.000N", "00160.000W", "MINUTES PAST 60"),
         9: ("009", "0000.000N", "00000.000W", "\x01\x02 glyphs \x7f\xfe"),
         10: ("010", "5038.260N", "00138.767W", ""),
+        11: ("011", "9000.000S", "18000.000W", "SOUTH POLE W180"),
     })
 with open(sys.argv[1], "wb") as out:
     for index in range(1, 501):
@@ -83,6 +85,8 @@ for kind in plain odd; do
         fail "$kind: gpsbabel's GPX imported as another library: $(diff <(tr -d '\r' <"$E2E_DIR/before.dat") <(tr -d '\r' <"$WORK/gpswpt.dat"))"
     echo "$kind library: export valid, imported back byte for byte, also through gpsbabel"
 done
+grep -q '<wpt lat="-90.000000000" lon="-180.000000000">' "$WORK/w.gpx" ||
+    fail "the south pole at 180 west is not lat -90, lon -180"
 
 # The normal case stays clean: a waypoint carries its record number only.
 rm -f "$WORK"/*
@@ -91,8 +95,8 @@ run export
 grep -q 'terno:latitude\|terno:longitude\|terno:number\|<cmt>\|<desc>' "$E2E_DIR/out" &&
     fail "a plain library's export carries more than positions, names and record numbers"
 [[ $(grep -c '<wpt ' "$E2E_DIR/out") -eq 7 ]] || fail "not one waypoint per record in use"
-grep -q '<wpt lat="-90.000000000" lon="-180.000000000">' "$E2E_DIR/out" ||
-    fail "the south pole at 180 west is not lat -90, lon -180"
+grep -q '<wpt lat="-89.999983333" lon="-179.999983333">' "$E2E_DIR/out" ||
+    fail "the editor's south-western edge is not lat -89.999983333, lon -179.999983333"
 
 # gpsbabel reads what we wrote: the same names and positions, in order.
 gpsbabel -i gpx -f "$E2E_DIR/out" -o unicsv -F "$E2E_DIR/babel.csv"
@@ -145,10 +149,11 @@ while IFS='|' read -r file expected_status said record; do
 done <<TABLE
 $E2E_DIR/babel11.gpx|0|003 Sydney Heads|003,3351.400S,15112.900E,Sydney Heads
 $E2E_DIR/babel11.gpx|0|2 points|004,5038.260N,00138.767W,Needles
-$E2E_DIR/babel10.gpx|0|003 Pole|003,8959.999N,18000.000W,Pole
+$E2E_DIR/babel10.gpx|0|003 Pole: 8959.999N 18000.000W -> 8959.999N 17959.999W|003,8959.999N,17959.999W,Pole
 $E2E_DIR/babel10.gpx|0|004 Équateur|004,0030.000S,00000.001E,Équateur
 $E2E_DIR/receiver.gpx|0|009 WPT007|009,4527.458S,16709.165E,WPT007
-$FIXTURES/elsewhere.gpx|0|"A name of thirty characters." -> "A name of thirty c"|006,1220.741S,18000.000E,A name of thirty c
+$FIXTURES/elsewhere.gpx|0|"A name of thirty characters." -> "A name of thirty c"|006,1220.741S,17959.999E,A name of thirty c
+$FIXTURES/elsewhere.gpx|0|006 A name of thirty c: 1220.741S 18000.000E -> 1220.741S 17959.999E|006,
 $FIXTURES/elsewhere.gpx|0|"⚓ Pole 🧭" -> "? Pole ?"|005,8959.999N,17959.999W,? Pole ?
 $FIXTURES/elsewhere.gpx|0|"Straße "Null", Insel" -> "Straße  Null   Ins"|004,0000.000N,00000.000W,Straße  Null   Ins
 $FIXTURES/elsewhere.gpx|0|003 Café Ébène|007,3348.000S,15118.000E,Heads
@@ -160,6 +165,93 @@ $FIXTURES/no_latitude.gpx|1|waypoint "Nowhere" on line 5 has no latitude|
 $FIXTURES/bad_longitude.gpx|1|waypoint "Too far east" on line 4 has the longitude "180.5", not a number from -180 to 180|
 $E2E_DIR/missing.gpx|1|cannot read $E2E_DIR/missing.gpx: No such file or directory|
 TABLE
+
+# expect_library RECORD...: the plain library with these records in place
+# ("003,8959.999N,17959.999E,Pole"), compared byte for byte with the library.
+expect_library() {
+    python3 - "$E2E_DIR/plain.dat" "$E2E_DIR/expected.dat" "$@" <<'PY'
+import sys
+lines = open(sys.argv[1], "rb").read().split(b"\r\n")
+for record in sys.argv[3:]:
+    number, lat, lon, name = record.split(",", 3)
+    lines[int(number) - 1] = ("%-3s,%-9s,%-10s,%-18s" % (number, lat, lon, name)).encode("cp437")
+open(sys.argv[2], "wb").write(b"\r\n".join(lines))
+PY
+    cmp -s "$WORK/GPSWPT.DAT" "$E2E_DIR/expected.dat" ||
+        fail "the library is not as expected: $(diff <(tr -d '\r' <"$E2E_DIR/expected.dat") <(tr -d '\r' <"$WORK/GPSWPT.DAT"))"
+}
+
+# no_controls FILE: FILE holds no control character but its line ends.
+no_controls() {
+    python3 - "$1" <<'PY'
+import re, sys
+text = open(sys.argv[1], "rb").read()
+found = re.search(rb"[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]", text)
+if found:
+    sys.exit("a control character at byte %d: %r" % (found.start(), text[max(0, found.start() - 20):found.end() + 20]))
+PY
+}
+
+# Names and values that would drive the terminal are shown quoted, in the
+# report, its warnings and the errors; the library holds them as blanks.
+python3 - "$E2E_DIR" <<'PY'
+import sys
+head = '<?xml version="1.0"?>\n%s<gpx version="1.1" creator="t" xmlns="%s">\n'
+gpx = "http://www.topografix.com/GPX/1/1"
+laughs = ('<!DOCTYPE gpx [<!ENTITY lol "lol"><!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;">'
+          '<!ENTITY lol9 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">]>\n')
+files = {
+    "hostile.gpx": ("", gpx,
+        '<wpt lat="1" lon="1"><name>\x1b]0;owned\x07Title</name></wpt>\n'
+        '<wpt lat="2" lon="2"><name>\x1b[2JClear</name></wpt>\n'
+        '<wpt lat="3" lon="3"><name>\u009b2JC1</name></wpt>\n'
+        '<rte><rtept lat="1" lon="1"><name>\x1b]0;owned\x07Title</name></rtept></rte>\n'
+        '<trk><name>\x1b]2;track\x07</name></trk>\n'),
+    "hostile_error.gpx": ("", gpx, '<wpt lon="1"><name>\x1b]0;owned\x07\x1b[2J</name></wpt>\n'),
+    "hostile_namespace.gpx": ("", "urn:\x1b]0;owned\x07", ""),
+    "nul.gpx": ("", gpx, '<wpt lat="1" lon="1"><name>A\0B</name></wpt>\n'),
+    "laughs.gpx": (laughs, gpx, '<wpt lat="1" lon="1"><name>&lol9;</name></wpt>\n'),
+}
+for name, (doctype, namespace, body) in files.items():
+    with open(sys.argv[1] + "/" + name, "w", encoding="utf-8") as out:
+        out.write(head % (doctype, namespace) + body + "</gpx>\n")
+PY
+cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+run import "$E2E_DIR/hostile.gpx"
+[[ $status -eq 0 ]] || fail "hostile names: status $status: $err"
+no_controls "$E2E_DIR/out" || fail "the report echoes control characters"
+for said in '"\x1b]0;owned\x07Title" -> "]0;owned Title"' '"\x1b[2JClear" -> "[2JClear"' \
+    '"\u009b2JC1" -> "2JC1"' 'route point "\x1b]0;owned\x07Title" on line 6' 'track "\x1b]2;track\x07"'; do
+    [[ "$out" == *"$said"* ]] || fail "the report does not say $said: $out"
+done
+expect_library "003,0100.000N,00100.000E,]0;owned Title" "004,0200.000N,00200.000E,[2JClear" \
+    "005,0300.000N,00300.000E,2JC1"
+for file in hostile_error hostile_namespace; do
+    cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+    run import "$E2E_DIR/$file.gpx"
+    [[ $status -eq 1 ]] || fail "$file: status $status: $out $err"
+    no_controls "$E2E_DIR/err" || fail "$file: the error echoes control characters"
+    [[ "$err" == *'\x1b]0;owned\x07'* ]] || fail "$file: the error does not quote the name: $err"
+    expect_library
+done
+# What XML does not allow, and the entities that are never expanded.
+while IFS='|' read -r file said; do
+    cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+    run import "$E2E_DIR/$file"
+    [[ $status -eq 1 && "$err" == *"$said"* ]] || fail "$file: status $status: $err"
+    expect_library
+done <<'TABLE'
+nul.gpx|not XML: a NUL byte at line 3, column 29, which XML does not allow
+laughs.gpx|waypoint on line 4 has the undefined entity &lol9; in its name
+TABLE
+# On a real terminal: the title stays and nothing is cleared.
+cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+start_pane "sh -c '\"$GPX\" import ../hostile.gpx; echo \"exit status \$?\"; exec sleep 600'"
+wait_for "exit status 0"
+[[ "$(tm display -p -t e2e '#{pane_title}')" != owned ]] || fail "a name retitled the terminal"
+[[ "$(screen)" == *"3 points of ../hostile.gpx imported into GPSWPT.DAT:"* ]] ||
+    fail "a name cleared the terminal"
+echo "names that would drive the terminal are shown quoted"
 
 # One point more than the free records: nothing changes.
 python3 - "$E2E_DIR/many.gpx" <<'PY'
@@ -178,6 +270,22 @@ cmp -s "$WORK/GPSWPT.DAT" "$E2E_DIR/plain.dat" || fail "too many points changed 
 run import --replace "$E2E_DIR/many.gpx"
 [[ $status -eq 0 && "$out" == *"494 P493"* ]] || fail "--replace: status $status: $err"
 echo "too many points refused; with --replace they fit"
+
+# A file far larger than any library's GPX is refused unread: its 200 MB (a
+# sparse file) take no memory.
+cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+printf '<gpx xmlns="http://www.topografix.com/GPX/1/1">' >"$E2E_DIR/huge.gpx"
+truncate -s 200M "$E2E_DIR/huge.gpx"
+peak_kb=$(cd "$WORK" && python3 -c '
+import resource, subprocess, sys
+status = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=open("../err", "w")).returncode
+print(status, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$GPX" import ../huge.gpx)
+err=$(cat "$E2E_DIR/err")
+[[ "$peak_kb" == "1 "* && "$err" == *"huge.gpx: it is larger than 16 MiB, the most terno-gpx reads"* ]] ||
+    fail "a 200 MB file: $peak_kb: $err"
+((${peak_kb#1 } < 32768)) || fail "a 200 MB file took ${peak_kb#1 } kB to refuse"
+expect_library
+echo "a 200 MB file is refused unread, in ${peak_kb#1 } kB"
 
 # The library open in an editor: the same lock, on the file beside it,
 # refused, unchanged.

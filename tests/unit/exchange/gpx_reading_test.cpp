@@ -65,6 +65,47 @@ TEST(GpxReading, AnyPrefixAndGpx10) {
               1u);
 }
 
+// A namespace declared on the element itself or on any around it.
+TEST(GpxReading, NamespacesDeclaredAnywhere) {
+    const GpxContents contents = readGpx(
+        "<gpx xmlns='http://www.topografix.com/GPX/1/1'>"
+        "<wpt lat='1' lon='1' xmlns:t='urn:x-terno:gpx:1'><name>A</name>"
+        "<extensions><t:record>5</t:record></extensions></wpt>"
+        "<wpt lat='3' lon='3' xmlns='urn:o'><name>not GPX</name></wpt>"
+        "<p:wpt xmlns:p='http://www.topografix.com/GPX/1/0' lat='4' lon='4'><p:name>D</p:name>"
+        "<name xmlns='urn:o'>not GPX</name></p:wpt>"
+        "<rte xmlns:q='http://www.topografix.com/GPX/1/1'><q:rtept lat='5' lon='5'/></rte></gpx>",
+        "n.gpx");
+    ASSERT_EQ(contents.points.size(), 3u);
+    EXPECT_EQ(contents.points[0].record, 5);
+    EXPECT_EQ(contents.points[1].name, "D");
+    EXPECT_TRUE(contents.points[2].inRoute);
+}
+
+// XML's own escapes are read; an entity reference that was escaped, or sits
+// in a CDATA section, is text; an ampersand that starts no reference stays.
+TEST(GpxReading, EscapesButNoEntities) {
+    const GpxContents contents = readGpx(
+        gpx("<wpt lat='&#53;0' lon='-1&#x2e;5'><name>&amp;lol9; &#x41;&#66;&lt;&gt;&quot;&apos; "
+            "AT&T</name></wpt>\n"
+            "<wpt lat='1' lon='1'><name><![CDATA[&xxe;]]></name></wpt>\n"),
+        "e.gpx");
+    ASSERT_EQ(contents.points.size(), 2u);
+    EXPECT_EQ(contents.points[0].name, "&lol9; AB<>\"' AT&T");
+    EXPECT_EQ(contents.points[0].latitude, 50 * PerDegree);
+    EXPECT_EQ(contents.points[0].longitude, -90000);
+    EXPECT_EQ(contents.points[1].name, "&xxe;");
+}
+
+// A file in UTF-16 holds NUL bytes in every character: they are its own.
+TEST(GpxReading, Utf16) {
+    std::string utf16 = "\xff\xfe";
+    for (const char c : gpx("<wpt lat='1' lon='1'><name>W</name></wpt>")) utf16 += {c, '\0'};
+    const GpxContents contents = readGpx(utf16, "u.gpx");
+    ASSERT_EQ(contents.points.size(), 1u);
+    EXPECT_EQ(contents.points[0].name, "W");
+}
+
 struct Refused {
     std::string file;
     const char* reason;

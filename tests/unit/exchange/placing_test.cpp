@@ -56,13 +56,16 @@ TEST(Placing, TooManyChangeNothing) {
     library::WaypointTable table;
     for (int index = 1; index <= 498; ++index) table[index] = named(index, "FULL");
     const library::WaypointTable before = table;
+    GpxPoint claiming = point("C", 499);
+    claiming.line = 9;
     try {
-        placePoints(table, {point("A"), point("B"), point("C", 499)}, "import w.gpx");
+        placePoints(table, {point("A"), point("B"), claiming}, "import w.gpx");
         FAIL() << "two points fitted in the one free record left";
     } catch (const console::Failure& failure) {
         EXPECT_EQ(failure.operation(), "import w.gpx");
         EXPECT_EQ(failure.reason(),
-                  "2 points need a free record and the library has 1 free records");
+                  "2 points need a free record and the library has 1 free records: waypoint "
+                  "\"C\" on line 9 is the first that does not fit");
     }
     EXPECT_EQ(table, before);
 }
@@ -97,6 +100,18 @@ TEST(RecordFields, KeptFieldsOnlyWhileThePositionAgrees) {
     plain.latitude.assign("5038.260N");
     const GpxPoint clean = pointOfRecord(plain, 5);
     EXPECT_FALSE(clean.numberField || clean.latitudeField || clean.longitudeField);
+}
+
+// A field beyond the editor's limits travels beside its point, as the import
+// would hold its position otherwise: the library still comes back as it was.
+TEST(RecordFields, FieldsBeyondTheEditorsLimitsAreKept) {
+    library::WaypointEntry pole = library::WaypointTable()[7];
+    pole.latitude.assign("9000.000S");
+    pole.longitude.assign("18000.000W");
+    const GpxPoint exported = pointOfRecord(pole, 7);
+    EXPECT_EQ(exported.latitudeField, "9000.000S");
+    EXPECT_EQ(exported.longitudeField, "18000.000W");
+    EXPECT_EQ(recordOfPoint(exported, 7), pole);
 }
 
 }  // namespace
