@@ -16,6 +16,7 @@
 #include "exchange/gpx_export.h"
 #include "library/library_file.h"
 #include "library/library_lock.h"
+#include "support/case_names.h"
 #include "support/device_map_in.h"
 #include "support/temp_dir.h"
 
@@ -130,7 +131,7 @@ struct RefusedCase {
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) {
-    *out << c.reason;
+    *out << testing_support::caseName(c.reason);
 }
 
 class RefusedImports : public GpxImport, public testing::WithParamInterface<RefusedCase> {};

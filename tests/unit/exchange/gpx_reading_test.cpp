@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "console/flow/failure.h"
+#include "support/case_names.h"
 
 namespace exchange {
 namespace {
@@ -112,7 +113,7 @@ struct Refused {
 };
 
 void PrintTo(const Refused& c, std::ostream* out) {
-    *out << c.reason;
+    *out << testing_support::caseName(c.reason);
 }
 
 class GpxRefused : public testing::TestWithParam<Refused> {};

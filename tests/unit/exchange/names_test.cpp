@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/case_names.h"
+
 namespace exchange {
 namespace {
 
@@ -15,18 +17,24 @@ struct NameCase {
     const char* library;  // code page 437
 };
 
-// The UTF-8 side, bytes beyond printable ASCII as \xNN.
+// The UTF-8 side, bytes beyond printable ASCII as \xNN, with its length in
+// bytes, which tells apart the long ones that share their start.
 void PrintTo(const NameCase& c, std::ostream* out) {
     static const char* const Hex = "0123456789ABCDEF";
-    *out << '"';
-    for (const char* at = c.utf8; *at != '\0'; ++at) {
+    std::string shown = "\"";
+    std::size_t bytes = 0;
+    for (const char* at = c.utf8; *at != '\0'; ++at, ++bytes) {
         const auto byte = static_cast<unsigned char>(*at);
-        if (byte >= 0x20 && byte < 0x7F)
-            *out << *at;
-        else
-            *out << "\\x" << Hex[byte >> 4] << Hex[byte & 0xF];
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += *at;
+        } else {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 0xF];
+        }
     }
-    *out << '"';
+    shown += '"';
+    *out << testing_support::caseName(shown, 48) << " (" << bytes << " bytes)";
 }
 
 class LibraryNames : public testing::TestWithParam<NameCase> {};
