@@ -189,7 +189,11 @@ TEST_F(NetworkLink, NoiseIsCharactersButNoSentence) {
         std::mt19937 random(7);
         std::string noise(4096, '\0');
         while (!stopping) {
-            for (char& c : noise) c = static_cast<char>(random() % 256 == '$' ? 0 : random());
+            // No "$" or "!": nothing in it can start a sentence.
+            for (char& c : noise) {
+                do c = static_cast<char>(random() % 256);
+                while (c == '$' || c == '!');
+            }
             if (!TcpPeer::sendAll(fd, noise, stopping)) return;
         }
     });
