@@ -2,7 +2,6 @@
 
 #include "console/terminal/cp437_text.h"
 #include "exchange/blanks.h"
-#include "exchange/utf8.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"
 

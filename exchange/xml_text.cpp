@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "console/terminal/cp437.h"
-#include "exchange/utf8.h"
+#include "console/terminal/utf8.h"
 
 namespace exchange {
 
@@ -45,7 +45,7 @@ std::optional<char32_t> referencedCharacter(std::string_view reference) {
         std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
     if (digits.empty() || end != digits.data() + digits.size()) return std::nullopt;
     if (error != std::errc() || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-        return NotUtf8;
+        return console::NotUtf8;
     return static_cast<char32_t>(code);
 }
 

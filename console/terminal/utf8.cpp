@@ -1,6 +1,6 @@
-#include "exchange/utf8.h"
+#include "console/terminal/utf8.h"
 
-namespace exchange {
+namespace console {
 
 char32_t nextCharacter(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -27,4 +27,4 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
     return character;
 }
 
-}  // namespace exchange
+}  // namespace console

@@ -1,11 +1,11 @@
-// UTF-8 text one character at a time, for the names of GPX files and what
-// terno-gpx shows of them.
+// UTF-8 text one character at a time: everything from outside the program
+// (the environment, the system, CUPS, GPX files) comes in it.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-namespace exchange {
+namespace console {
 
 // U+FFFD, the replacement character.
 inline constexpr char32_t NotUtf8 = 0xFFFD;
@@ -20,4 +20,4 @@ inline bool isControl(char32_t c) {
 // continuation bytes that were there.
 char32_t nextCharacter(std::string_view text, std::size_t& at);
 
-}  // namespace exchange
+}  // namespace console
