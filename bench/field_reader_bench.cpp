@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/nmea_corpus.h"
-#include "devices/field_reader.h"
+#include "devices/receivers/field_reader.h"
 
 namespace {
 

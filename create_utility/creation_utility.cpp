@@ -3,7 +3,7 @@
 #include "console/message_screen.h"
 #include "console/terminal/palette.h"
 #include "create_utility/utility_screens.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "library/library_editor.h"
 #include "library/library_file.h"
 #include "library/waypoint_table.h"

@@ -10,17 +10,17 @@
 #include <utility>
 
 #include "console/flow/failure.h"
-#include "devices/cups_printer.h"
-#include "devices/disk_file.h"
-#include "devices/file_names.h"
-#include "devices/network_port.h"
+#include "devices/printers/cups_printer.h"
+#include "devices/files/disk_file.h"
+#include "devices/files/file_names.h"
+#include "devices/receivers/network_port.h"
 #include "devices/open_string.h"
-#include "devices/printer_address.h"
-#include "devices/printer_port.h"
-#include "devices/receive_intake.h"
-#include "devices/receiver_address.h"
-#include "devices/recording.h"
-#include "devices/serial_port.h"
+#include "devices/printers/printer_address.h"
+#include "devices/printers/printer_port.h"
+#include "devices/receivers/receive_intake.h"
+#include "devices/receivers/receiver_address.h"
+#include "devices/receivers/recording.h"
+#include "devices/receivers/serial_port.h"
 #include "devices/target.h"
 
 namespace devices {

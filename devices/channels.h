@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "devices/cups_server.h"
+#include "devices/printers/cups_server.h"
 #include "devices/device_map.h"
-#include "devices/printouts.h"
+#include "devices/printers/printouts.h"
 
 namespace devices {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "console/flow/failure.h"
-#include "devices/serial_line.h"
+#include "devices/receivers/serial_line.h"
 
 namespace devices {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/flow/failure.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 
 namespace devices {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "devices/transmit_buffer.h"
+#include "devices/receivers/transmit_buffer.h"
 
 namespace devices {
 

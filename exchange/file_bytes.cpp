@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "console/flow/failure.h"
-#include "devices/disk_file.h"
-#include "devices/safe_replace.h"
+#include "devices/files/disk_file.h"
+#include "devices/files/safe_replace.h"
 #include "devices/unique_fd.h"
 #include "devices/write_all.h"
 

@@ -1,6 +1,6 @@
 #include "exchange/gpx_import.h"
 
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "exchange/gpx_reading.h"
 #include "exchange/placing.h"
 #include "exchange/record_room.h"

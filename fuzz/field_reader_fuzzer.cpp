@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/flow/failure.h"
-#include "devices/field_reader.h"
+#include "devices/receivers/field_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "console/terminal/glyphs.h"
 #include "console/terminal/palette.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 
 namespace library {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/message_screen.h"
-#include "devices/file_names.h"
-#include "devices/file_version.h"
+#include "devices/files/file_names.h"
+#include "devices/files/file_version.h"
 #include "library/changed_library_notice.h"
 #include "library/cursor_columns.h"
 #include "library/editor_screen.h"

@@ -1,7 +1,7 @@
 #include "library/library_file.h"
 
-#include "devices/field_reader.h"
-#include "devices/file_names.h"
+#include "devices/receivers/field_reader.h"
+#include "devices/files/file_names.h"
 
 namespace library {
 

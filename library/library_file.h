@@ -8,7 +8,7 @@
 
 #include "console/flow/failure.h"
 #include "devices/channels.h"
-#include "devices/file_version.h"
+#include "devices/files/file_version.h"
 #include "library/waypoint_table.h"
 
 namespace library {

@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
-#include "devices/disk_file.h"
-#include "devices/file_names.h"
+#include "devices/files/disk_file.h"
+#include "devices/files/file_names.h"
 #include "library/library_file.h"
 
 namespace library {

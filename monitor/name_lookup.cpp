@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/frame.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "library/waypoint_table.h"
 
 namespace monitor {

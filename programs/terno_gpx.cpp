@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "console/terminal/headless.h"
 #include "devices/channels.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "exchange/file_bytes.h"
 #include "exchange/gpx_export.h"
 #include "exchange/gpx_file.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "console/frame.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "library/library_editor.h"
 #include "monitor/monitor.h"
 #include "shell/screens.h"

@@ -4,7 +4,7 @@
 
 #include "console/flow/failure.h"
 #include "devices/ports.h"
-#include "devices/printout_hold.h"
+#include "devices/printers/printout_hold.h"
 #include "monitor/monitor.h"
 #include "shell/program.h"
 #include "shell/screens.h"

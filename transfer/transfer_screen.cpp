@@ -1,7 +1,7 @@
 #include "transfer/transfer_screen.h"
 
 #include "console/frame.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "library/library_file.h"
 #include "transfer/completion_display.h"
 #include "transfer/printed_list.h"

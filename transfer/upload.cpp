@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/frame.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "devices/ports.h"
 #include "transfer/completion_display.h"
 #include "transfer/job_messages.h"

@@ -1,7 +1,7 @@
 #include "transfer/upload_failure.h"
 
 #include "console/message_screen.h"
-#include "devices/file_names.h"
+#include "devices/files/file_names.h"
 #include "transfer/transfer_context.h"
 
 namespace transfer {

@@ -1,9 +1,12 @@
 # The include graph keeps the layers: a file includes only its own layer and
-# the layers below it, never one above or beside it. No program is run.
+# the layers below it, never one above or beside it; of the devices, the
+# other layers include only the headers named public below, and libcups's
+# header only the CUPS printers do. No program is run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-# layer: the layers its files may include, itself first.
+# layer: the layers its files may include, itself first. The devices'
+# families (receivers, printers, files) are the devices layer.
 declare -A allowed=(
     [console/flow]="console/flow"
     [console/terminal]="console/terminal console/flow"
@@ -18,14 +21,31 @@ declare -A allowed=(
     [tools/sim]="tools/sim devices console console/terminal console/flow"
 )
 
+# What the other layers may include of the devices.
+devices_public=" devices/channels.h devices/ports.h devices/device_map.h devices/open_string.h
+    devices/target.h devices/unique_fd.h devices/write_all.h devices/files/file_names.h
+    devices/files/disk_file.h devices/files/safe_replace.h devices/files/file_version.h
+    devices/receivers/field_reader.h devices/receivers/socket_address.h
+    devices/printers/printout_hold.h "
+
+# The layer a file or an included path is in.
+layer_of() {
+    case $1 in
+        devices/*) echo devices ;;
+        *) dirname "$1" ;;
+    esac
+}
+
 failed=0
 checked=0
 for layer in "${!allowed[@]}"; do
-    for file in "$layer"/*.cpp "$layer"/*.h; do
+    files=("$layer"/*.cpp "$layer"/*.h)
+    [[ $layer == devices ]] && files+=(devices/*/*.cpp devices/*/*.h)
+    for file in "${files[@]}"; do
         [[ -e $file ]] || continue
         checked=$((checked + 1))
         while IFS= read -r included; do
-            target=$(dirname "$included")
+            target=$(layer_of "$included")
             ok=0
             for permitted in ${allowed[$layer]}; do
                 [[ $target == "$permitted" ]] && ok=1
@@ -33,8 +53,16 @@ for layer in "${!allowed[@]}"; do
             if ((!ok)); then
                 echo "FAIL: $file includes $included, outside what $layer may use" >&2
                 failed=1
+            elif [[ $target == devices && $layer != devices && $devices_public != *" $included "* &&
+                $devices_public != *" $included"$'\n'* ]]; then
+                echo "FAIL: $file includes $included, which the devices keep to themselves" >&2
+                failed=1
             fi
         done < <(sed -n 's/^#include "\([^"]*\/[^"]*\)"$/\1/p' "$file")
+        if grep -q '^#include <cups/' "$file" && [[ $file != devices/printers/cups_* ]]; then
+            echo "FAIL: $file includes libcups's header outside the CUPS printers" >&2
+            failed=1
+        fi
     done
 done
 ((checked > 100)) || { echo "FAIL: only $checked files were checked" >&2; exit 1; }

@@ -4,6 +4,7 @@
 // its own, as a device gpsd reads does.
 #pragma once
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -74,6 +76,9 @@ class GpsdProcess {
     // A device plugged in, told to gpsd as the hotplug scripts tell it.
     bool add(const std::string& device) const {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // gpsd's answer is awaited a moment at most.
+        const timeval limit{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, control_.c_str(), sizeof address.sun_path - 1);
@@ -101,9 +106,13 @@ class FeedingReceiver : public PseudoTerminal {
         // gpsd drops its privileges once started: a device that comes later
         // must be open to it.
         ::chmod(slavePath().c_str(), 0666);
+        // A device nobody reads fills up: the feeder never waits on it, so
+        // that it always ends when asked.
+        ::fcntl(master(), F_SETFL, ::fcntl(master(), F_GETFL) | O_NONBLOCK);
         feeder_ = std::thread([this] {
             while (!stop_) {
-                if (::write(master(), sentences_.data(), sentences_.size()) < 0) break;
+                if (::write(master(), sentences_.data(), sentences_.size()) < 0 && errno != EAGAIN)
+                    break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         });

@@ -64,9 +64,16 @@ class PrivateCupsd {
         signal(SIGSTOP);
         paused_ = true;
     }
+    // Going again, and answering: after a stop the scheduler may take a
+    // moment, on a loaded machine, before it serves new clients again.
     void resume() {
         signal(SIGCONT);
         paused_ = false;
+        for (int tries = 0; tries < 100; ++tries) {
+            if (spawn({"lpstat", "-r"}) == 0 && output().find("is running") != std::string::npos)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
     bool paused() const { return paused_; }
     // Killed at once, in the middle of whatever it does, as soon as its

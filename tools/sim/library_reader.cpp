@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "console/flow/failure.h"
-#include "devices/field_reader.h"
-#include "devices/file_names.h"
+#include "devices/receivers/field_reader.h"
+#include "devices/files/file_names.h"
 #include "tools/sim/sim_error.h"
 
 namespace sim {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "devices/socket_address.h"
+#include "devices/receivers/socket_address.h"
 
 namespace sim {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "device_test_support.h"
-#include "devices/printout_hold.h"
+#include "devices/printers/printout_hold.h"
 #include "support/driven_keys.h"
 #include "support/private_cupsd.h"
 

@@ -1,6 +1,6 @@
 // The comma-field reader under the file and the serial rules: edge cases as
 // a table, then whole receiver logs and a library file.
-#include "devices/field_reader.h"
+#include "devices/receivers/field_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "console/flow/failure.h"
-#include "devices/socket_address.h"
+#include "devices/receivers/socket_address.h"
 #include "support/headless_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "device_test_support.h"
-#include "devices/receive_intake.h"
+#include "devices/receivers/receive_intake.h"
 #include "devices/unique_fd.h"
 #include "loopback.h"
 

@@ -1,7 +1,7 @@
 // An LPT value is a path unless it begins with "cups:", in any letter case;
 // after it comes a queue name CUPS could have, or nothing for its default
 // destination.
-#include "devices/printer_address.h"
+#include "devices/printers/printer_address.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "console/flow/interrupt.h"
 #include "console/terminal/terminal_signals.h"
 #include "device_test_support.h"
-#include "devices/printer_port.h"
+#include "devices/printers/printer_port.h"
 #include "support/driven_keys.h"
 #include "support/sleeping_keys.h"
 

@@ -1,5 +1,5 @@
 // The device values of COM1 and COM2: a path, or a receiver on the network.
-#include "devices/receiver_address.h"
+#include "devices/receivers/receiver_address.h"
 
 #include <gtest/gtest.h>
 

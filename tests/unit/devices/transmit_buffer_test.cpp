@@ -1,7 +1,7 @@
 // The transmit buffer's arithmetic on a clock of the test's own: how much
 // fits as the line sends, when the next piece of a write may go in, and
 // when the line has sent the last character.
-#include "devices/transmit_buffer.h"
+#include "devices/receivers/transmit_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/flow/failure.h"
-#include "devices/field_reader.h"
+#include "devices/receivers/field_reader.h"
 #include "library/waypoint_table.h"
 #include "monitor/sentences.h"
 #include "support/temp_dir.h"

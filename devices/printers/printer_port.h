@@ -1,0 +1,50 @@
+// A printer port behind a channel: a printer device, or a regular file that
+// fills like paper, with the lines PaperLines forms. A printer that takes
+// nothing never holds the program: its writes wait with keys and signals
+// live, and give up after a while.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/flow/failure.h"
+#include "devices/printers/paper_lines.h"
+#include "devices/target.h"
+#include "devices/unique_fd.h"
+
+namespace devices {
+
+class PrinterPort : public Target {
+  public:
+    // How long a printer may take nothing before the write fails.
+    static constexpr std::chrono::seconds StallLimit{10};
+
+    // While the printer takes nothing, `con` keeps the keyboard and the
+    // serial ports live.
+    PrinterPort(console::Console& con, const std::string& port, const std::string& path);
+
+    // A printer is opened for output only; reading it fails.
+    std::string readField() override;
+    // Continues a line longer than 80 characters on the next printer line.
+    void write(std::string_view bytes) override;
+    std::string_view lineEnd() const override { return "\r\n"; }
+    void close() override;
+
+  private:
+    // Every byte, going on after short writes and waiting while the printer is full.
+    void writePaper(std::string_view bytes);
+    // Until the printer may take more, or a short while has passed.
+    void awaitRoom();
+    // The system's reason for `errnum`, naming the device or file.
+    console::Failure failure(const std::string& operation, int errnum) const;
+
+    console::Console& con_;
+    // The device or file the port leads to, as failures name it.
+    std::string path_;
+    UniqueFd fd_;
+    PaperLines lines_;
+};
+
+}  // namespace devices

@@ -1,0 +1,105 @@
+#include "devices/receivers/socket_address.h"
+
+#include <netdb.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "console/flow/failure.h"
+#include "console/terminal/key.h"
+
+namespace devices {
+
+namespace {
+
+constexpr auto LookupSlice = std::chrono::milliseconds(20);
+
+// What the lookup thread hands back; shared, since a lookup the user leaves
+// runs on to its end alone.
+struct Lookup {
+    std::mutex mutex;
+    bool done = false;
+    int status = 0;
+    std::vector<SocketAddress> addresses;
+};
+
+addrinfo hintsFor(const Endpoint& endpoint, int type, bool numeric) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = type;
+    hints.ai_flags =
+        AI_NUMERICSERV | (numeric ? AI_NUMERICHOST : 0) | (endpoint.host.empty() ? AI_PASSIVE : 0);
+    return hints;
+}
+
+int lookUp(const Endpoint& endpoint, const addrinfo& hints, std::vector<SocketAddress>& out) {
+    addrinfo* found = nullptr;
+    const int status = ::getaddrinfo(endpoint.host.empty() ? nullptr : endpoint.host.c_str(),
+                                     endpoint.port.c_str(), &hints, &found);
+    if (status != 0) return status;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        SocketAddress address;
+        address.family = a->ai_family;
+        address.length = a->ai_addrlen;
+        std::memcpy(&address.storage, a->ai_addr, a->ai_addrlen);
+        out.push_back(address);
+    }
+    ::freeaddrinfo(found);
+    return 0;
+}
+
+}  // namespace
+
+int lookUpNow(const Endpoint& endpoint, int type, std::vector<SocketAddress>& found) {
+    return lookUp(endpoint, hintsFor(endpoint, type, false), found);
+}
+
+void networkWaitTurn(console::Console& con, const std::function<void()>& waitHook,
+                     const std::string& operation, std::chrono::milliseconds slice) {
+    if (waitHook)
+        waitHook();
+    else if (con.readKey() == console::keys::Esc)
+        throw console::Failure(operation, "given up at Esc");
+    con.waitForInput(slice);
+}
+
+std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoint, int type,
+                                   const std::string& operation,
+                                   const std::function<void()>& waitHook) {
+    std::vector<SocketAddress> addresses;
+    // A literal, or no host at all, needs no resolver.
+    const int literal = lookUp(endpoint, hintsFor(endpoint, type, true), addresses);
+    if (literal == 0) return addresses;
+    if (literal != EAI_NONAME) throw console::Failure(operation, ::gai_strerror(literal));
+
+    auto lookup = std::make_shared<Lookup>();
+    std::thread([lookup, endpoint, hints = hintsFor(endpoint, type, false)] {
+        std::vector<SocketAddress> found;
+        const int status = lookUp(endpoint, hints, found);
+        const std::lock_guard lock(lookup->mutex);
+        lookup->status = status;
+        lookup->addresses = std::move(found);
+        lookup->done = true;
+    }).detach();
+    const auto deadline = std::chrono::steady_clock::now() + NetworkAnswerLimit;
+    for (;;) {
+        {
+            const std::lock_guard lock(lookup->mutex);
+            if (lookup->done) {
+                if (lookup->status != 0)
+                    throw console::Failure(operation, ::gai_strerror(lookup->status));
+                return std::move(lookup->addresses);
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw console::Failure(operation, "no answer from the name server within " +
+                                                  std::to_string(NetworkAnswerLimit.count()) +
+                                                  " seconds");
+        networkWaitTurn(con, waitHook, operation, LookupSlice);
+    }
+}
+
+}  // namespace devices
