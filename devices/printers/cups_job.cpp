@@ -203,18 +203,40 @@ bool CupsStop::goOn() {
     return false;
 }
 
+namespace {
+
+// The connection and the queue's look that every step begins with. A server
+// just woken from a stop may drop a client's first connection: as the look
+// makes no job, it is tried once more on a fresh connection, within the
+// step's limit.
+Queue reachQueue(const CupsLibrary& cups, const CupsQueue& queue, CupsStop& stop,
+                 const std::string& operation, Http& connection) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            connection = connect(cups, stop, operation);
+            return findQueue(cups, connection.get(), queue, stop, operation);
+        } catch (const console::Failure& failure) {
+            if (attempt == 2 || stop.timedOut() || stop.abandoned() ||
+                failure.reason() != troubleReason(CupsTrouble::WentAway))
+                throw;
+        }
+    }
+}
+
+}  // namespace
+
 void checkCupsQueue(const CupsLibrary& cups, const CupsQueue& queue, CupsStop& stop,
                     const std::string& operation) {
-    const Http http = connect(cups, stop, operation);
-    findQueue(cups, http.get(), queue, stop, operation);
+    Http connection;
+    reachQueue(cups, queue, stop, operation, connection);
 }
 
 void sendCupsJob(const CupsLibrary& cups, const CupsQueue& queue, const std::string& title,
                  std::string_view bytes, CupsStop& stop, const std::string& operation) {
-    const Http connection = connect(cups, stop, operation);
-    http_t* const http = connection.get();
+    Http connection;
     // The queue may have been stopped since the open.
-    const Queue found = findQueue(cups, http, queue, stop, operation);
+    const Queue found = reachQueue(cups, queue, stop, operation, connection);
+    http_t* const http = connection.get();
     // A job made once the program waits no more would print what it keeps
     // to send again.
     if (stop.abandoned()) return;
