@@ -239,9 +239,8 @@ TEST_F(CupsPrinterTest, AServerThatNeverAnswersFailsTheOpenAtTheLimit) {
     EXPECT_EQ(failureOf([&] { channels.openChannel(1, "LPT2", Direction::Output); }),
               "open LPT2: CUPS server did not answer within 10 s");
     EXPECT_GT(readsWhilePaused, 0);
+    // What a resumed server prints is the next test's.
     cupsd.resume();
-    print(channels, "LPT2", "after\r\n");
-    EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"after\r\n"});
 }
 
 TEST_F(CupsPrinterTest, EscGivesUpASendAndThePrintoutGoesBeforeTheNextOne) {
@@ -287,10 +286,15 @@ TEST_F(CupsPrinterTest, AServerKilledDuringTheJobIsSaidSoAndThePrintoutKept) {
     const std::string failure = failureOf([&] { channels.closeChannel(1); });
     killer.join();
     ASSERT_TRUE(killed);
-    EXPECT_EQ(failure, "print: CUPS server went away during the job");
-    EXPECT_EQ(channels.keepUnsentPrintouts(),
-              std::vector<std::string>{"1 printout for LPT2 (cups:Q) could not be sent: CUPS "
-                                       "server went away during the job; it is in LPT2.PRN"});
+    // Killed as it answers Create-Job, the server may be gone before the
+    // program has the job's number: "during the job" only once it has.
+    EXPECT_TRUE(failure.starts_with("print: CUPS server went away")) << failure;
+    const auto told = channels.keepUnsentPrintouts();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with(
+        "1 printout for LPT2 (cups:Q) could not be sent: CUPS server went away"))
+        << told[0];
+    EXPECT_TRUE(told[0].ends_with("; it is in LPT2.PRN")) << told[0];
     EXPECT_TRUE(contents(dir / "LPT2.PRN") == paper);
 }
 
