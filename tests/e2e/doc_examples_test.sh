@@ -97,21 +97,6 @@ where() {
     if [[ $1 == *.md ]] && ((!INSTALLED)); then fresh_tree; else fresh_dir; fi
 }
 
-main_menu_is_up() { wait_for_at 9 35 " Monitor GPS "; }
-
-# monitor_shows_data PORT: the monitor on PORT (1 or 2) shows a latitude.
-monitor_shows_data() {
-    main_menu_is_up
-    send Enter
-    wait_for_at 11 38 " COM1 "
-    [[ $1 == 2 ]] && send Down
-    send Enter
-    wait_for_at 5 18 "Esc to Main Menu"
-    wait_for "°"
-    send Escape
-    main_menu_is_up
-}
-
 link_serves_sentences() {
     wait_until test -L "$1"
     python3 - "$1" <<'PY' || fail "$1 sends no sentence"
