@@ -1,0 +1,24 @@
+# Letters typed on a real terminal that code page 437 lacks, into a
+# waypoint's name: ń and Ł and ź go in as n, L and z, the euro sign is
+# refused, and the file holds what the screen shows.
+source "$(dirname "$0")/lib.sh"
+
+for n in $(seq 1 500); do
+    printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
+done >"$WORK/GPSWPT.DAT"
+start_terno
+wait_for_at 9 35 " Monitor GPS "
+send Down Enter
+wait_for_at 12 18 "001   0000.000N   00000.000W"
+send -l "0000000n00000000wGdańsk€ Łódź"
+wait_for_at 12 18 "001   0000.000N   00000.000W   Gdansk Lódz       "
+expect_text 13 60 "╨"
+send Escape
+wait_for_at 9 35 " Monitor GPS "
+send Escape
+wait_for "exit status 0"
+
+record=$(head -c 45 "$WORK/GPSWPT.DAT" | od -An -c | tr -s ' ')
+expected=$(printf '001,0000.000N,00000.000W,Gdansk L\242dz       \r\n' | od -An -c | tr -s ' ')
+[[ "$record" == "$expected" ]] || fail "record 001 is$record, not$expected"
+echo "PASS"
