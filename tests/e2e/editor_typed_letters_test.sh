@@ -3,15 +3,14 @@
 # refused, and the file holds what the screen shows.
 source "$(dirname "$0")/lib.sh"
 
-for n in $(seq 1 500); do
-    printf '%03d,0000.000N,00000.000W,                  \r\n' "$n"
-done >"$WORK/GPSWPT.DAT"
+one_waypoint_library "$WORK/GPSWPT.DAT"
 start_terno
 wait_for_at 9 35 " Monitor GPS "
 send Down Enter
-wait_for_at 12 18 "001   0000.000N   00000.000W"
-send -l "0000000n00000000wGdańsk€ Łódź"
-wait_for_at 12 18 "001   0000.000N   00000.000W   Gdansk Lódz       "
+wait_for_at 12 18 "001   3415.250S   15112.500E   TEST"
+# The position as it stands, then the name over TEST.
+send -l "3415250s15112500eGdańsk€ Łódź"
+wait_for_at 12 18 "001   3415.250S   15112.500E   Gdansk Lódz       "
 expect_text 13 60 "╨"
 send Escape
 wait_for_at 9 35 " Monitor GPS "
@@ -19,6 +18,6 @@ send Escape
 wait_for "exit status 0"
 
 record=$(head -c 45 "$WORK/GPSWPT.DAT" | od -An -c | tr -s ' ')
-expected=$(printf '001,0000.000N,00000.000W,Gdansk L\242dz       \r\n' | od -An -c | tr -s ' ')
+expected=$(printf '001,3415.250S,15112.500E,Gdansk L\242dz       \r\n' | od -An -c | tr -s ' ')
 [[ "$record" == "$expected" ]] || fail "record 001 is$record, not$expected"
 echo "PASS"
