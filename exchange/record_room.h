@@ -52,8 +52,9 @@ class RecordRoom {
     using Waypoint = std::tuple<std::string, Thousandths, Thousandths>;
 
     static Waypoint waypointOf(const library::WaypointEntry& entry);
-    // The record `point` claims, or 0 when it claims none or another point
-    // has claimed its record before it.
+    // The record `point` claims, or 0 when it claims none, another point
+    // has claimed its record before it, or it would leave that record
+    // reading as empty.
     static int claimOf(const GpxPoint& point, const std::array<bool, Size + 1>& claimed);
     void hold(const library::WaypointEntry& entry, int index);
     int nextFree();
