@@ -27,8 +27,11 @@ std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequ
     const auto count = [](std::size_t n, const char* what) {
         return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
     };
-    report.push_back(count(contents.points.size(), "point") + " of " + request.gpxName +
-                     " imported into " + library + ":");
+    std::string summary = count(placement.placed.size(), "point") + " of " + request.gpxName +
+                          " imported into " + library;
+    if (placement.alreadyHeld > 0)
+        summary += ", " + std::to_string(placement.alreadyHeld) + " already in it";
+    report.push_back(summary + ":");
     for (const auto& line : placement.placed) report.push_back("  " + line);
     if (!placement.renamed.empty()) {
         report.push_back(count(placement.renamed.size(), "name") + " cut or changed to fit:");
@@ -40,8 +43,9 @@ std::vector<std::string> importGpx(devices::Channels& channels, const ImportRequ
                          " and " + editorLimitText(Axis::Longitude) + ":");
         for (const auto& line : placement.held) report.push_back("  " + line);
     }
-    if (!contents.skipped.empty()) {
+    if (!placement.skipped.empty() || !contents.skipped.empty()) {
         report.push_back("Skipped:");
+        for (const auto& line : placement.skipped) report.push_back("  " + line);
         for (const auto& line : contents.skipped) report.push_back("  " + line);
     }
     report.push_back(library + " saved.");

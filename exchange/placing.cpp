@@ -9,8 +9,6 @@ namespace exchange {
 
 namespace {
 
-constexpr int Size = library::WaypointTable::Size;
-
 std::string shown(const library::WaypointEntry& entry) {
     return withoutPadding(gpxName(entry.name.text()) + " " + std::string(entry.latitude.text()) +
                           " " + std::string(entry.longitude.text()));
@@ -39,22 +37,35 @@ std::string heldLine(const std::string& held, int index, const GpxPoint& point,
            std::string(entry.latitude.text()) + " " + std::string(entry.longitude.text());
 }
 
+// Why a point is not placed.
+std::string skippedLine(const GpxPoint& point, const Taking& taking) {
+    if (taking.kind == Taking::Kind::AlreadyHeld)
+        return describedPoint(point) + ": already in record " +
+               library::recordNumber(taking.record);
+    static const library::WaypointEntry empty = library::WaypointTable()[1];
+    return describedPoint(point) + ": a record with no name at " +
+           std::string(empty.latitude.text()) + " " + std::string(empty.longitude.text()) +
+           " reads as empty";
+}
+
 }  // namespace
 
 Placement placePoints(library::WaypointTable& table, const std::vector<GpxPoint>& points,
                       const std::string& operation) {
-    RecordRoom room(table, operation);
-    std::vector<int> records;
-    records.reserve(points.size());
-    for (const GpxPoint& point : points) records.push_back(room.take(point));
-    std::vector<int> free;
-    for (int index = 1; index <= Size; ++index)
-        if (room.isFree(index)) free.push_back(index);
+    RecordRoom room(table, operation, points);
+    std::vector<Taking> takings;
+    takings.reserve(points.size());
+    for (const GpxPoint& point : points) takings.push_back(room.take(point));
 
     Placement placement;
-    auto nextFree = free.begin();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const int index = records[i] ? records[i] : *nextFree++;
+        const Taking& taking = takings[i];
+        if (taking.kind == Taking::Kind::AlreadyHeld || taking.kind == Taking::Kind::Empty) {
+            placement.skipped.push_back(skippedLine(points[i], taking));
+            if (taking.kind == Taking::Kind::AlreadyHeld) ++placement.alreadyHeld;
+            continue;
+        }
+        const int index = taking.record;
         const library::WaypointEntry entry = recordOfPoint(points[i], index);
         const bool replaced = inUse(table, index) && !(table[index] == entry);
         const std::string held = gpxName(entry.name.text());

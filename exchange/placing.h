@@ -1,5 +1,7 @@
 // Points into library records: a point of TERNO's export back into its own
-// record, every other point into the free records in ascending order.
+// record, every other point into the free records in ascending order, but
+// for a point that a record holds already and one that would read as an
+// empty record.
 #pragma once
 
 #include <string>
@@ -18,6 +20,11 @@ struct Placement {
     // A position held within the editor's limits:
     // "003 POLE: 9000.000N 00000.000W -> 8959.999N 00000.000W".
     std::vector<std::string> held;
+    // A point not placed, and why:
+    // "waypoint \"NAB\" on line 4: already in record 014".
+    std::vector<std::string> skipped;
+    // How many of those a record holds already.
+    std::size_t alreadyHeld = 0;
 };
 
 // Fills `table` with `points`, their records as RecordRoom counts them.

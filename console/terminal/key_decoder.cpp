@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/terminal/cp437.h"
+#include "console/terminal/near_letters.h"
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -126,7 +126,9 @@ void KeyDecoder::plainCharacter(char32_t c) {
     } else if (c < 32) {
         // Control characters are keys: Ctrl+S is 19, Ctrl+C is 3.
         decoded_.push_back(Key::character(static_cast<std::uint8_t>(c)));
-    } else if (auto code = cp437::fromUnicode(c)) {
+    } else if (auto code = cp437::nearestCode(c)) {
+        // A letter the page lacks is typed as its plain letter; a character
+        // with none is no key, as the screens take no key for it.
         decoded_.push_back(Key::character(*code));
     }
 }

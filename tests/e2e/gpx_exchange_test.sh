@@ -166,6 +166,24 @@ $FIXTURES/bad_longitude.gpx|1|waypoint "Too far east" on line 4 has the longitud
 $E2E_DIR/missing.gpx|1|cannot read $E2E_DIR/missing.gpx: No such file or directory|
 TABLE
 
+# The same file twice: the second import finds every point in its record
+# and leaves the library as the first did.
+while IFS='|' read -r file count said; do
+    cp "$E2E_DIR/plain.dat" "$WORK/GPSWPT.DAT"
+    run import "$file"
+    cp "$WORK/GPSWPT.DAT" "$E2E_DIR/once.dat"
+    run import "$file"
+    [[ $status -eq 0 ]] || fail "import $file again: status $status: $out $err"
+    cmp -s "$WORK/GPSWPT.DAT" "$E2E_DIR/once.dat" ||
+        fail "import $file again changed the library: $(diff <(tr -d '\r' <"$E2E_DIR/once.dat") <(tr -d '\r' <"$WORK/GPSWPT.DAT"))"
+    [[ "$out" == *"0 points of $file imported into GPSWPT.DAT, $count already in it:"* &&
+        "$out" == *"$said"* ]] || fail "import $file again does not say \"$said\": $out"
+    echo "import $file twice: as once"
+done <<TABLE
+$E2E_DIR/babel11.gpx|2|waypoint "Needles" on line 10: already in record 004
+$FIXTURES/elsewhere.gpx|5|waypoint "Café Ébène" on line 8: already in record 003
+TABLE
+
 # expect_library RECORD...: the plain library with these records in place
 # ("003,8959.999N,17959.999E,Pole"), compared byte for byte with the library.
 expect_library() {

@@ -102,7 +102,14 @@ TEST(KeyDecoder, CharactersBecomeTheirCodes) {
         {"Ctrl+Space is dropped", {char32_t{0}}, {}},
         {"accented letter", {U'\u00E9'}, {Key::character(130)}},
         {"degree sign", {U'\u00B0'}, {Key::character(248)}},
+        {"a letter the page lacks is its plain letter",
+         typed(U"ńŁșĞ"),
+         {ch('n'), ch('L'), ch('s'), ch('G')}},
+        {"a letter the page has stays itself",
+         typed(U"ÄÿÑ"),
+         {Key::character(142), Key::character(152), Key::character(165)}},
         {"outside the code page", {U'\u20AC', U'\u4E00'}, {}},
+        {"a letter without a plain one", typed(U"ŋÞ"), {}},
     });
 }
 

@@ -102,6 +102,58 @@ TEST_F(GpxImport, ItsOwnExportLeavesTheBytesAsTheyWere) {
     EXPECT_EQ(bytes(), before);
 }
 
+const std::string Head = "<?xml version='1.0'?>\n<gpx xmlns='http://www.topografix.com/GPX/1/1'>\n";
+
+const std::string TwoNew =
+    "<gpx xmlns='http://www.topografix.com/GPX/1/1'>\n"
+    "<wpt lat='1' lon='1'><name>NEW</name></wpt>\n"
+    "<wpt lat='2.0000001' lon='2'><name>ANOTHER</name></wpt>\n</gpx>\n";
+
+TEST_F(GpxImport, TheSameFileTwiceLeavesTheLibraryAsAfterOnce) {
+    import(TwoNew, false);
+    const std::string once = bytes();
+    const auto report = import(TwoNew, false);
+    EXPECT_EQ(bytes(), once);
+    EXPECT_EQ(report, (std::vector<std::string>{
+                          "0 points of w.gpx imported into GPSWPT.DAT, 2 already in it:",
+                          "Skipped:",
+                          "  waypoint \"NEW\" on line 2: already in record 003",
+                          "  waypoint \"ANOTHER\" on line 3: already in record 004",
+                          "GPSWPT.DAT saved.",
+                      }));
+}
+
+// Counted as the file is read, a point the library holds needs no free
+// record: a file that filled the library goes in again.
+TEST_F(GpxImport, AFileThatFilledTheLibraryGoesInAgain) {
+    std::string gpx = Head;
+    for (int n = 1; n <= 498; ++n)
+        gpx += "<wpt lat='" + std::to_string(n % 80) + "' lon='" + std::to_string(n / 80) +
+               "'><name>F" + std::to_string(n) + "</name></wpt>\n";
+    gpx += "</gpx>\n";
+    import(gpx, false);
+    const std::string full = bytes();
+    const auto report = import(gpx, false);
+    EXPECT_EQ(bytes(), full);
+    EXPECT_EQ(report.front(), "0 points of w.gpx imported into GPSWPT.DAT, 498 already in it:");
+}
+
+// Rounded to the record's thousandths, an unnamed point at 0 0 would make
+// a record no export could tell from an empty one.
+TEST_F(GpxImport, AnUnnamedPointAtZeroIsSkippedAndSaidWhy) {
+    const std::string before = bytes();
+    const auto report =
+        import(Head + "<wpt lat='0.000000001' lon='-0.000000001'/>\n</gpx>\n", false);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(report, (std::vector<std::string>{
+                          "0 points of w.gpx imported into GPSWPT.DAT:",
+                          "Skipped:",
+                          "  waypoint on line 3: a record with no name at 0000.000N 00000.000W "
+                          "reads as empty",
+                          "GPSWPT.DAT saved.",
+                      }));
+}
+
 // A kept field from a file that did not come from us may hold what would
 // end the field in the library file; it is kept as the file can hold it.
 TEST_F(GpxImport, KeptFieldsCannotBreakTheLibraryFile) {
@@ -147,7 +199,6 @@ TEST_P(RefusedImports, SayWhyAndChangeNothing) {
     EXPECT_EQ(bytes(), before);
 }
 
-const std::string Head = "<?xml version='1.0'?>\n<gpx xmlns='http://www.topografix.com/GPX/1/1'>\n";
 // A thousand million "lol"s, were its entities expanded.
 const std::string Laughs =
     "<?xml version='1.0'?>\n<!DOCTYPE gpx [\n<!ENTITY lol 'lol'>\n"
