@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/terminal/cp437.h"
+#include "console/terminal/near_letters.h"
 #include "console/terminal/utf8.h"
 
 namespace console::cp437 {
@@ -32,7 +33,7 @@ std::string fromUtf8(std::string_view text) {
             out.push_back(' ');
             continue;
         }
-        const auto code = fromUnicode(character);
+        const auto code = nearestCode(character);
         out.push_back(code ? static_cast<char>(*code) : '?');
     }
     return out;

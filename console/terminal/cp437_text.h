@@ -10,8 +10,9 @@
 
 namespace console::cp437 {
 
-// UTF-8 text in code page 437: a character the page lacks becomes "?", as
-// does a byte that is not UTF-8; a combining mark is dropped (the page has
+// UTF-8 text in code page 437: a letter the page lacks becomes its plain
+// letter ("ń" is "n"), any other character it lacks "?", as does a byte that
+// is not UTF-8; a combining mark is dropped (the page has
 // only precomposed letters); control characters become blanks.
 std::string fromUtf8(std::string_view text);
 

@@ -58,9 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         // keep where they end a field or a line.
         NameCase{"A→B♪C◙D", "A B C D"}, NameCase{"○TAB", "TAB"},
         NameCase{"Bay, \"North\"", "Bay   North "}, NameCase{"tab\there", "tab here"},
+        // A letter the page lacks is its plain letter.
         NameCase{"Łódź",
-                 "?\xa2"
-                 "d?"},
+                 "L\xa2"
+                 "dz"},
+        NameCase{"Gdańsk", "Gdansk"},
         // Combining marks are dropped: the page's letters are precomposed.
         NameCase{"Cafe\xcc\x81", "Cafe"}, NameCase{"⚓ Anchor 🧭", "? Anchor ?"},
         NameCase{"bad \xff\xfe utf8", "bad ?? utf8"},
