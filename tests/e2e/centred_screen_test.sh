@@ -14,15 +14,7 @@ block_text() {
 
 # block_colours TOP LEFT: the same cells' colours in the golden runs.
 block_colours() {
-    cell_colours | sed -n "$1,$(($1 + 24))p" | cut -d' ' -f"$2-$(($2 + 79))" | awk '{
-        out = ""; run = ""; n = 0
-        for (i = 1; i <= NF + 1; i++) {
-            if (i <= NF && $i == run) { n++; continue }
-            if (n) out = out (out == "" ? "" : " ") run "x" n
-            run = $i; n = 1
-        }
-        print out
-    }'
+    cell_colours | sed -n "$1,$(($1 + 24))p" | cut -d' ' -f"$2-$(($2 + 79))" | colour_runs
 }
 
 # outside_colours TOP LEFT WIDTH HEIGHT: the distinct colours of every cell

@@ -21,18 +21,9 @@ PEERS="$!"
 wait_until [ -s "$SHARED/port" ]
 PORT=$(cat "$SHARED/port")
 
-start_pane "sh -c '$as_user env TERNO_COM1=$PORT \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
-wait_for_at 9 35 " Monitor GPS "
-send Enter
-wait_for_at 11 38 " COM1 "
-send Enter
+start_terno_as "$as_user" "$PORT"
+choose_com1
 wait_for_at 11 21 "The attempt to open COM1 failed."
 expect_text 15 21 "$PORT: port in use by navholder (pid $PEERS)."
-send Escape
-wait_for_at 8 18 "Choose the com port that is connected to the GPS"
-
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_com1_failure
 echo "PASS"

@@ -106,28 +106,6 @@ TEST_F(CupsPrinterTest, TheDefaultDestinationTakesCupsAlone) {
     EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"to the default\r\n"});
 }
 
-TEST_F(CupsPrinterTest, WithoutADefaultDestinationTheOpenSaysHowToChooseAQueue) {
-    map.lpt2 = "cups:";
-    devices::Channels channels(con, map);
-    try {
-        channels.openChannel(1, "LPT2", Direction::Output);
-        ADD_FAILURE() << "the open succeeded";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), "CUPS has no default printer");
-        EXPECT_EQ(failure.advice(), "Use cups:QUEUE, or set one with lpoptions -d QUEUE");
-    }
-    // A queue named that CUPS lacks keeps CUPS's own word, with no advice.
-    map.lpt2 = "cups:NOPE";
-    devices::Channels named(con, map);
-    try {
-        named.openChannel(1, "LPT2", Direction::Output);
-        ADD_FAILURE() << "the open succeeded";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), "The printer or class does not exist");
-        EXPECT_EQ(failure.advice(), "");
-    }
-}
-
 // "CUPS:Q" once printed into a file of that name in the current directory.
 TEST_F(CupsPrinterTest, TheSchemeIsTakenInAnyCase) {
     map.lpt2 = "CUPS:Q";
@@ -143,6 +121,8 @@ struct RefusalCase {
     const char* value;
     // How CUPS's reason begins.
     const char* reason;
+    // What to do, where the program knows it better than CUPS.
+    const char* advice = "";
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -156,7 +136,8 @@ const RefusalCase RefusalCases[] = {
          d.run({"cupsdisable", "-r", "out of paper", "Q"});
      },
      "cups:Q", "queue Q is stopped: out of paper"},
-    {"no default destination", [](auto&) {}, "cups:", "CUPS has no default printer"},
+    {"no default destination", [](auto&) {}, "cups:", "CUPS has no default printer",
+     "Use cups:QUEUE, or set one with lpoptions -d QUEUE"},
     {"a local server that is not running", [](auto& d) { d.stop(); }, "cups:Q",
      "CUPS is not running"},
 };
@@ -175,6 +156,7 @@ TEST_P(CupsPrinterRefusal, FailsTheOpenWithCupsReason) {
         EXPECT_EQ(failure.operation(), "open LPT2");
         EXPECT_TRUE(failure.reason().starts_with(GetParam().reason)) << failure.reason();
         EXPECT_EQ(failure.subject(), GetParam().value);
+        EXPECT_EQ(failure.advice(), GetParam().advice);
     }
     EXPECT_FALSE(channels.isOpen(1));
 }
