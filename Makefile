@@ -1,5 +1,9 @@
-# TERNO: `make build`, `make test`, `make demo`, `make demo-net`, `make install`, `make bench`.
+# TERNO: `make build`, `make test`, `make demo`, `make demo-net`, `make install`, `make deb`,
+# `make bench`.
 BUILD_DIR ?= build
+# The stripped optimised build that `make install` and `make deb` install,
+# kept apart from BUILD_DIR's configuration.
+RELEASE_DIR ?= build-release
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -8,7 +12,7 @@ DEMO_SPEED ?= 1
 # How long `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build test deps format clean demo demo-net install bench
+.PHONY: all build test deps format clean demo demo-net install deb release demo-programs bench
 
 all: build
 
@@ -22,15 +26,36 @@ build: deps
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
 
-demo: build
-	@DEMO_SPEED=$(DEMO_SPEED) scripts/demo $(BUILD_DIR)
+# The demo of the build tree: only the programs it runs are built.
+demo-programs: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) --target terno terno-sim
+
+demo: demo-programs
+	@$(BUILD_DIR)/terno-demo --speed $(DEMO_SPEED)
 
 # The same voyage, read by terno over TCP from terno-sim on a loopback port.
-demo-net: build
-	@DEMO_SPEED=$(DEMO_SPEED) scripts/demo-net $(BUILD_DIR)
+demo-net: demo-programs
+	@$(BUILD_DIR)/terno-demo --net --speed $(DEMO_SPEED)
 
-install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+# Debian's compiler and linker flags (hardened), then only what is installed.
+release: deps
+	@DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS 2>/dev/null) $$(dpkg-buildflags --get CPPFLAGS 2>/dev/null)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS 2>/dev/null)" \
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(RELEASE_DIR) --target terno terno-create terno-gpx terno-sim terno_installed_files
+
+install: release
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)" --strip
+
+# build/terno_VERSION_ARCH.deb, from the release build.
+deb: release
+	@rm -f $(RELEASE_DIR)/package/terno_*.deb $(BUILD_DIR)/terno_*.deb
+	@cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B $(RELEASE_DIR)/package >/dev/null
+	@mkdir -p $(BUILD_DIR)
+	@cp $(RELEASE_DIR)/package/terno_*.deb $(BUILD_DIR)/
+	@ls $(BUILD_DIR)/terno_*.deb
 
 # The optimised build the tests use, with the Google Benchmark suite added.
 bench: deps
@@ -50,4 +75,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(RELEASE_DIR)

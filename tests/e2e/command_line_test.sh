@@ -61,13 +61,17 @@ for word in "usage: terno-sim" --version GPSWPT.DAT TERNO_COM1; do
     [[ "$out" == *"$word"* ]] || fail "terno-sim --help does not name $word"
 done
 
-# An installation under /usr: the programs, the manual pages and the README.
+# An installation under /usr: the programs, the manual pages (compressed)
+# and the README.
 ROOT="$E2E_DIR/root"
 DESTDIR="$ROOT" cmake --install "$BUILD" --prefix /usr >/dev/null
-for file in bin/terno bin/terno-create bin/terno-gpx bin/terno-sim share/man/man1/terno.1 \
-    share/man/man1/terno-create.1 share/man/man1/terno-gpx.1 share/man/man1/terno-sim.1 \
+for file in bin/terno bin/terno-create bin/terno-gpx bin/terno-sim bin/terno-demo \
     share/doc/terno/README.md; do
     [[ -f "$ROOT/usr/$file" ]] || fail "the installation has no /usr/$file"
+done
+for page in terno terno-create terno-gpx terno-sim terno-demo; do
+    cmp -s <(zcat "$ROOT/usr/share/man/man1/$page.1.gz") "$SOURCE/man/$page.1" ||
+        fail "the installation's /usr/share/man/man1/$page.1.gz is not man/$page.1"
 done
 cmp -s "$ROOT/usr/share/doc/terno/README.md" "$SOURCE/README.md" ||
     fail "the installed README is not the README"

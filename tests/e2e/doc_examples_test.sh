@@ -2,12 +2,20 @@
 # (their .EX blocks) typed as printed, as a user would, on a machine without
 # a receiver: each runs in a terminal and does what its text says. An example
 # this test does not know fails it, so that none is added untried.
+# Usage: doc_examples_test.sh BUILD            the source tree's pages
+#        doc_examples_test.sh BIN installed   the pages installed beside BIN
+# The first runs the examples with BUILD first on the PATH and the logs of
+# /usr/share/terno/nmea taken from the source tree's data/nmea; the second
+# (run by deb_package_test once the package is in) types them as printed,
+# with the installed programs, leaving out the source tree's own (make ...).
 source "$(dirname "$0")/lib.sh"
 
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+INSTALLED=0
+[[ ${2:-} == installed ]] && INSTALLED=1
 # The README's commands run at the top of the source tree, after make build;
 # the manual's with the programs on the PATH, as after make install.
-mkdir -p "$E2E_DIR/home"
+mkdir -p "$E2E_DIR/home" "$E2E_DIR/tmp"
 
 stop_example() {
     local pid
@@ -46,15 +54,25 @@ run_example() {
     local script="$E2E_DIR/example.sh" line
     {
         echo "cd '$1'"
-        echo "export HOME='$E2E_DIR/home' PATH='$BUILD:$PATH'"
+        echo "export HOME='$E2E_DIR/home' PATH='$BUILD:$PATH' TMPDIR='$E2E_DIR/tmp'"
         [[ -z ${CUPS_SERVER:-} ]] || echo "export CUPS_SERVER='$CUPS_SERVER'"
         echo "set -e"
         while IFS= read -r line; do
             printf '%s\n' "$line"
             [[ $line == *"&" || $line == *"& "*"#"* ]] && echo "sleep 0.5"
-        done <<<"$2"
+        done <<<"$(as_run "$2")"
     } >"$script"
     start_pane "bash '$script'; echo \"example exit status \$?\"; exec sleep 600"
+}
+
+# as_run TEXT: TEXT as this run types it: in the source tree, the installed
+# logs are those of data/nmea.
+as_run() {
+    if ((INSTALLED)); then
+        printf '%s' "$1"
+    else
+        printf '%s' "${1//\/usr\/share\/terno\/nmea\//$SOURCE/data/nmea/}"
+    fi
 }
 
 fresh_dir() {
@@ -73,24 +91,10 @@ fresh_tree() {
 }
 
 # where FILE: where the example of FILE runs: the README's at the top of a
-# source tree, the manuals' in a directory of their own.
+# source tree, the manuals' in a directory of their own; once installed,
+# every one in a directory of its own.
 where() {
-    if [[ $1 == *.md ]]; then fresh_tree; else fresh_dir; fi
-}
-
-main_menu_is_up() { wait_for_at 9 35 " Monitor GPS "; }
-
-# monitor_shows_data PORT: the monitor on PORT (1 or 2) shows a latitude.
-monitor_shows_data() {
-    main_menu_is_up
-    send Enter
-    wait_for_at 11 38 " COM1 "
-    [[ $1 == 2 ]] && send Down
-    send Enter
-    wait_for_at 5 18 "Esc to Main Menu"
-    wait_for "°"
-    send Escape
-    main_menu_is_up
+    if [[ $1 == *.md ]] && ((!INSTALLED)); then fresh_tree; else fresh_dir; fi
 }
 
 link_serves_sentences() {
@@ -107,12 +111,34 @@ while b"$" not in seen or b"\n" not in seen.split(b"$", 1)[1]:
 PY
 }
 
-tried=0
+tried=0 left=0
 try_example() {
     local file=$1 text=$2 first dir
     first=${text%%$'\n'*}
+    if ((INSTALLED)) && [[ $first == "make "* ]]; then
+        left=$((left + 1))
+        return 0
+    fi
     tried=$((tried + 1))
     case $first in
+        "make deb"*)
+            # deb_package_test builds, installs and purges the package as
+            # root (apt-get install -y for sudo apt install).
+            [[ $text == $'make deb\nsudo apt install ./build/terno_*.deb\n' ]] ||
+                fail "the install example is not the one deb_package_test runs: $text"
+            ;;
+        "terno-demo"*)
+            dir=$(where "$file")
+            run_example "$dir" "$text"
+            monitor_shows_data 1
+            monitor_shows_data 2
+            send Escape
+            wait_for "example exit status 0"
+            if [[ $text == *"--dir voyage"* ]]; then
+                [[ -f $dir/voyage/GPSWPT.DAT ]] || fail "--dir voyage kept no library"
+            fi
+            [[ -z $(ls -A "$E2E_DIR/tmp") ]] || fail "the demo left $(ls -A "$E2E_DIR/tmp")"
+            ;;
         "make demo"*)
             # The other line of the quick start, make test, is what runs this test.
             run_example "$SOURCE" "BUILD_DIR='$BUILD' make demo"
@@ -179,8 +205,7 @@ for _ in range(10):
             wait_for_at 12 18 "001   0000.000N   00000.000W"
             ;;
         "terno-sim replay "*)
-            # From the top of the source tree, as its text says.
-            dir=$(fresh_tree)
+            dir=$(fresh_dir)
             run_example "$dir" "$text"
             link_serves_sentences "$dir/com2"
             ;;
@@ -248,16 +273,34 @@ for _ in range(10):
     stop_example
 }
 
+# The pages: the source tree's, or those installed under BIN's prefix, one
+# for each of the source tree's.
+pages=("$SOURCE/README.md" "$SOURCE"/man/*.1)
+if ((INSTALLED)); then
+    prefix=$(dirname "$BUILD")
+    mkdir -p "$E2E_DIR/man"
+    installed_pages=("$prefix/share/doc/terno/README.md")
+    for page in "$SOURCE"/man/*.1; do
+        page=$(basename "$page")
+        [[ -f $prefix/share/man/man1/$page.gz ]] || fail "$prefix/share/man/man1/$page.gz is not installed"
+        zcat "$prefix/share/man/man1/$page.gz" >"$E2E_DIR/man/$page"
+        installed_pages+=("$E2E_DIR/man/$page")
+    done
+    pages=("${installed_pages[@]}")
+fi
+[[ -f ${pages[0]} ]] || fail "no ${pages[0]}"
+
 # A table row straight after a paragraph line renders as text: every row of
 # the README follows a blank line or another row.
 broken=$(awk '/^```/ { code = !code } !code && /^\|/ && previous != "" && previous !~ /^\|/ {
-                  print NR ": " $0 } { previous = $0 }' "$SOURCE/README.md")
+                  print NR ": " $0 } { previous = $0 }' "${pages[0]}")
 [[ -z $broken ]] || fail "README.md has a table row after a paragraph: $broken"
 
-for file in "$SOURCE/README.md" "$SOURCE"/man/*.1; do
+for file in "${pages[@]}"; do
     while IFS= read -r -d '' text; do
         try_example "$file" "$text"
     done < <(blocks "$file")
 done
 ((tried >= 8)) || fail "only $tried examples were found"
+((left == 0)) || echo "$left of the source tree's own examples are left to its run"
 echo "PASS: $tried examples"

@@ -102,6 +102,46 @@ leave_com1_failure() {
     wait_for "exit status 0"
 }
 
+main_menu_is_up() { wait_for_at 9 35 " Monitor GPS "; }
+
+# monitor_shows_data PORT: the monitor on PORT (1 or 2) shows a latitude.
+monitor_shows_data() {
+    main_menu_is_up
+    send Enter
+    wait_for_at 11 38 " COM1 "
+    [[ $1 == 2 ]] && send Down
+    send Enter
+    wait_for_at 5 18 "Esc to Main Menu"
+    wait_for "°"
+    send Escape
+    main_menu_is_up
+}
+
+# expect_demo DIRECTORY DEMO [ARGUMENT...]: DEMO (a terno-demo) run in
+# DIRECTORY with its scratch directory under $E2E_DIR/demo-tmp shows both
+# receivers, ends with status 0 when left with Esc, and leaves nothing.
+expect_demo() {
+    local directory=$1 demo=$2
+    shift 2
+    mkdir -p "$E2E_DIR/demo-tmp"
+    start_pane "cd '$directory' && TMPDIR='$E2E_DIR/demo-tmp' '$demo' $*; echo \"demo exit status \$?\"; exec sleep 600"
+    monitor_shows_data 1
+    monitor_shows_data 2
+    send Escape
+    wait_for "demo exit status 0"
+    [[ -z $(ls -A "$E2E_DIR/demo-tmp") ]] || fail "the demo left $(ls -A "$E2E_DIR/demo-tmp")"
+}
+
+# expect_stripped PROGRAM...: each is stripped and under 3 MB.
+expect_stripped() {
+    local program size
+    for program in "$@"; do
+        [[ $(file -b "$program") == *", stripped"* ]] || fail "$program is not stripped: $(file -b "$program")"
+        size=$(stat -c %s "$program")
+        ((size < 3 * 1024 * 1024)) || fail "$program is $size bytes, 3 MB or more"
+    done
+}
+
 # start_receiver SENTENCES PERIOD: a receiver on a pseudo-terminal that
 # sends the bytes of the file SENTENCES every PERIOD seconds (the file may
 # change meanwhile; with a PERIOD of 0 see send_once). Sets RECEIVER to the
