@@ -139,6 +139,8 @@ for refusal in "${refusals[@]}"; do
     echo "refused: $value"
 done
 
+cupsenable Q
+
 # "cups:" where CUPS has no default destination: said so, with what to do.
 start_on cups:
 print_sample_list
@@ -151,7 +153,6 @@ send Escape
 wait_for_at 13 18 "001"
 leave
 echo "refused: cups: without a default"
-cupsenable Q
 
 # Ended by SIGTERM in the monitor: the visit's data log is still sent whole.
 start_on cups:Q
