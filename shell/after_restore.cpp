@@ -6,8 +6,8 @@ namespace shell {
 
 namespace {
 
-// Where the missing-library screen cannot say it: a fresh library is made
-// under another name, so that it never takes the place of one.
+// terno-create makes its library under another name, so that it never takes
+// the place of one: the user renames it.
 std::string howToMakeALibrary() {
     return std::string("no ") + devices::LibraryFileName + " here: `terno-create` makes one as " +
            devices::CreatedLibraryFileName + "; rename it " + devices::LibraryFileName;

@@ -1,6 +1,6 @@
 // What terno tells on stderr once the terminal is back: the screens are gone
 // by then, so what the user has to act on after the run is said there, one
-// line each, in the order the run left it.
+// line each, gathered here and nowhere else.
 #pragma once
 
 #include <string>

@@ -87,8 +87,9 @@ void CupsServer::checkQueue(const CupsQueue& queue, const std::string& operation
         try {
             checkCupsQueue(cups, queue, stop, operation);
         } catch (const console::Failure& failure) {
-            // CUPS's last answer is this thread's own: a server that knows
-            // no default destination, or none by the name it was given.
+            // CUPS's last answer is this thread's own: "not found" for the
+            // default is a server that has none, or a default the user set
+            // that names no queue it has; either way there is none to use.
             if (queue.name.empty() && !stop.timedOut() &&
                 cups.lastError() == IPP_STATUS_ERROR_NOT_FOUND)
                 throw console::Failure(operation, NoDefaultReason).withAdvice(NoDefaultAdvice);
