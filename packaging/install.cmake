@@ -37,9 +37,11 @@ terno_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/changelog
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz README.md packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The sample library is the one terno-sim writes, made by the build.
+# The sample library is the one terno-sim writes, made by the build; the one
+# of an earlier build goes first, as terno-sim never writes over a library.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sample/GPSWPT.DAT
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sample
+                   COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/sample/GPSWPT.DAT
                    COMMAND terno-sim library ${CMAKE_BINARY_DIR}/sample/GPSWPT.DAT
                    DEPENDS terno-sim VERBATIM)
 list(APPEND installed_files ${CMAKE_BINARY_DIR}/sample/GPSWPT.DAT)
