@@ -7,6 +7,7 @@
 
 #include "programs/command_line.h"
 #include "programs/full_screen.h"
+#include "shell/after_restore.h"
 #include "shell/program.h"
 
 namespace {
@@ -49,33 +50,23 @@ const char* const Help =
 
 int main(int argc, char** argv) {
     if (const auto status = programs::answerCommandLine(argc, argv, "terno", Help)) return *status;
-    std::vector<std::string> unsent;
+    std::vector<std::string> told;
     return programs::runFullScreen(
         "terno",
-        [&unsent](console::TerminalDisplay& terminal) {
+        [&told](console::TerminalDisplay& terminal) {
             shell::Program program(terminal, terminal, devices::DeviceMap::fromEnvironment());
-            // However the run ends, a printout CUPS never got is saved to a
-            // file before the program goes, and told once the terminal is back,
-            // as is a recording that stopped.
-            struct KeepUnsent {
-                devices::Channels& channels;
+            // However the run ends, what it leaves to tell (a printout CUPS
+            // never got, saved to a file before the program goes, among it)
+            // is gathered while the program is still there.
+            struct TellAfterwards {
+                shell::Program& program;
                 std::vector<std::string>& told;
-                ~KeepUnsent() {
-                    try {
-                        told = channels.keepUnsentPrintouts();
-                    } catch (...) {
-                        // The channels save what is left as they go.
-                    }
-                    if (const auto& stopped = channels.recordingFailure())
-                        told.push_back("recording to " + stopped->subject() +
-                                       " stopped: " + stopped->reason());
-                }
-            } keep{program.channels, unsent};
+                ~TellAfterwards() { told = shell::linesAfterRestore(program); }
+            } tell{program, told};
             shell::runProgram(program);
             terminal.finish(program.con.screen());
         },
-        [&unsent] {
-            for (const std::string& line : unsent)
-                std::fprintf(stderr, "terno: %s\n", line.c_str());
+        [&told] {
+            for (const std::string& line : told) std::fprintf(stderr, "terno: %s\n", line.c_str());
         });
 }

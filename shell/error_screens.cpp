@@ -3,6 +3,7 @@
 
 #include "console/frame.h"
 #include "console/message_screen.h"
+#include "devices/files/file_names.h"
 #include "library/library_file.h"
 #include "shell/screens.h"
 
@@ -86,6 +87,13 @@ console::Recovery printerSendRecovery(Program& p) {
 // screen clear in the colour in force and do not paint.
 console::Recovery missingLibraryRecovery(Program& p) {
     return [&p](const console::Failure& failure) {
+        // A library that is there but would not open is no matter of making one.
+        std::error_code unreadable;
+        if (devices::filesNamed(p.channels.deviceMap().directory, devices::LibraryFileName,
+                                unreadable)
+                .empty() &&
+            !unreadable)
+            p.shell.libraryMissing = true;
         console::drawFramedMessage(
             p.con, false, "Esc to Main Menu",
             withCause({{11, 19, "-  Could not open waypoint file GPSWPT.DAT  -"},

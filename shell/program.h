@@ -23,6 +23,9 @@ struct ShellState {
     std::string serialPortName;
     SerialReturnPoint serialReturnPoint = SerialReturnPoint::MonitorPortScreen;
     std::string printerPortName;
+    // The missing-library screen was shown for a directory without the
+    // library: what to do about it is told when the program has ended.
+    bool libraryMissing = false;
 };
 
 class Program {

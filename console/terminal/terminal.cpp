@@ -125,7 +125,12 @@ TerminalDisplay::TerminalDisplay() : signals_(ttyDescriptor()) {
     // The cursor is never shown: wherever a refresh leaves it is as good as
     // anywhere, and putting it back would cost a move and a flush.
     ::leaveok(stdscr, TRUE);
-    if (::has_colors() && ::start_color() == OK) colours_ = COLORS;
+    if (::has_colors() && ::start_color() == OK) {
+        colours_ = COLORS;
+        // The cells around the screen on a larger terminal keep the
+        // terminal's own colours.
+        ::use_default_colors();
+    }
     chooseGlyphs();
     struct sigaction resize {};
     resize.sa_sigaction = onResize;
@@ -217,7 +222,7 @@ void TerminalDisplay::drawRow(const Screen& screen, int row) {
         ::setcchar(&cells[column - first], glyph, attributes, pair, nullptr);
         shown[column - 1] = cell;
     }
-    ::mvwadd_wchnstr(stdscr, row - 1, first - 1, cells.data(), last - first + 1);
+    ::mvwadd_wchnstr(stdscr, top_ + row - 1, left_ + first - 1, cells.data(), last - first + 1);
     drawn_ = true;
 }
 
@@ -226,15 +231,28 @@ void TerminalDisplay::forgetShown() {
     for (auto& row : shown_) row.fill(Cell{0, Colour{255, 255}});
 }
 
+// A terminal larger than the screen shows it in its middle; one a row short
+// keeps it at the top and goes without the always blank row 25.
+void TerminalDisplay::placeScreen() {
+    left_ = COLS > Screen::Columns ? (COLS - Screen::Columns) / 2 : 0;
+    top_ = LINES > Screen::Rows ? (LINES - Screen::Rows) / 2 : 0;
+}
+
+bool TerminalDisplay::rowShown(int row) const {
+    return row <= Screen::Rows && top_ + row <= LINES;
+}
+
 void TerminalDisplay::redrawAll() {
+    // The cells around the screen are blank in the terminal's own colours.
     ::werase(stdscr);
     forgetShown();
+    placeScreen();
     if (tooSmall()) {
         const auto lines = sizeRequest(COLS, LINES);
         for (int i = 0; i < static_cast<int>(lines.size()) && i < LINES; ++i)
             ::mvwaddnstr(stdscr, i, 0, lines[i].c_str(), COLS);
     } else if (lastScreen_ != nullptr) {
-        for (int row = 1; row <= Screen::Rows && row <= LINES; ++row) drawRow(*lastScreen_, row);
+        for (int row = 1; rowShown(row); ++row) drawRow(*lastScreen_, row);
     }
     ::wrefresh(stdscr);
 }
@@ -250,7 +268,7 @@ void TerminalDisplay::present(Screen& screen) {
     // A row written again as it was costs the terminal library a refresh
     // for nothing; every pass of the monitor rewrites some.
     drawn_ = false;
-    for (int row = 1; row <= Screen::Rows && row <= LINES; ++row)
+    for (int row = 1; rowShown(row); ++row)
         if (changed & (1u << (row - 1))) drawRow(screen, row);
     if (drawn_) ::wrefresh(stdscr);
 }

@@ -1,6 +1,7 @@
 // The real terminal through ncursesw: presents the Screen in CP437 glyphs
-// and the text palette, reads keys in the DOS shape, keeps the screen
-// readable through resizes and restores the terminal on every way out.
+// and the text palette, in the middle of a terminal larger than it, reads
+// keys in the DOS shape, keeps the screen readable through resizes and
+// restores the terminal on every way out.
 #pragma once
 
 #include <array>
@@ -49,6 +50,9 @@ class TerminalDisplay final : public Display, public KeySource {
     void forgetShown();
     short pairFor(short foreground, short background);
     bool tooSmall() const;
+    // Where the screen's top-left cell goes on the terminal, after a resize.
+    void placeScreen();
+    bool rowShown(int row) const;
 
     TerminalSignals signals_;
     struct screen* session_ = nullptr;
@@ -63,6 +67,9 @@ class TerminalDisplay final : public Display, public KeySource {
     std::array<wchar_t, 256> glyphs_{};
     // The cells as last handed to the terminal library.
     std::array<std::array<Cell, Screen::Columns>, Screen::Rows> shown_{};
+    // The terminal's rows above the screen and columns left of it.
+    int top_ = 0;
+    int left_ = 0;
     // Whether a present found cells to hand over.
     bool drawn_ = false;
     KeyDecoder decoder_;

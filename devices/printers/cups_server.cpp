@@ -30,6 +30,11 @@ using Clock = CupsStop::Clock;
 
 constexpr auto WaitSlice = std::chrono::milliseconds(20);
 
+// "cups:" with no default destination to lead to: what the user can do is
+// name a queue, or give CUPS a default.
+constexpr const char* NoDefaultReason = "CUPS has no default printer";
+constexpr const char* NoDefaultAdvice = "Use cups:QUEUE, or set one with lpoptions -d QUEUE";
+
 // Faults belong to the thread that makes them; every other signal is the
 // program's, whose wait it must cut short.
 constexpr int FaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
@@ -79,7 +84,17 @@ struct CupsServer::Step {
 void CupsServer::checkQueue(const CupsQueue& queue, const std::string& operation) {
     const CupsLibrary& cups = cupsLibrary(operation);
     run(operation, [&cups, queue, operation](CupsStop& stop) {
-        checkCupsQueue(cups, queue, stop, operation);
+        try {
+            checkCupsQueue(cups, queue, stop, operation);
+        } catch (const console::Failure& failure) {
+            // CUPS's last answer is this thread's own: "not found" for the
+            // default is a server that has none, or a default the user set
+            // that names no queue it has; either way there is none to use.
+            if (queue.name.empty() && !stop.timedOut() &&
+                cups.lastError() == IPP_STATUS_ERROR_NOT_FOUND)
+                throw console::Failure(operation, NoDefaultReason).withAdvice(NoDefaultAdvice);
+            throw;
+        }
     });
 }
 

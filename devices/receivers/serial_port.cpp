@@ -15,6 +15,7 @@
 
 #include "console/flow/failure.h"
 #include "devices/access_advice.h"
+#include "devices/receivers/port_holder.h"
 #include "devices/receivers/serial_line.h"
 #include "devices/write_all.h"
 
@@ -109,7 +110,7 @@ void SerialPort::open(const std::string& path, Recording recording) {
     while (opened < 0 && errno == EINTR);
     fd_ = UniqueFd(opened);
     if (!fd_.valid()) {
-        if (errno == EBUSY) throw console::Failure(operation, "port in use by another program");
+        if (errno == EBUSY) throw console::Failure(operation, portInUseReason(path));
         if (errno == EACCES)
             throw console::Failure::fromErrno(operation, EACCES).withAdvice(accessAdvice(path));
         throw console::Failure::fromErrno(operation, errno);
@@ -124,8 +125,7 @@ void SerialPort::open(const std::string& path, Recording recording) {
     do locked = ::flock(fd_.get(), LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        if (errno == EWOULDBLOCK)
-            throw console::Failure(operation, "port in use by another program");
+        if (errno == EWOULDBLOCK) throw console::Failure(operation, portInUseReason(path));
         throw console::Failure::fromErrno(operation, errno);
     }
     applyLineSettings(fd_.get(), settings_, operation);

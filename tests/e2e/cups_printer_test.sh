@@ -138,7 +138,21 @@ for refusal in "${refusals[@]}"; do
     leave
     echo "refused: $value"
 done
+
 cupsenable Q
+
+# "cups:" where CUPS has no default destination: said so, with what to do.
+start_on cups:
+print_sample_list
+wait_for_at 11 21 "The attempt to open LPT1 failed."
+expect_text 16 21 "cups:: CUPS has no default printer."
+expect_text 17 21 "Use cups:QUEUE, or set one with lpoptions -d QUEUE"
+send Escape
+wait_for_at 8 18 "Choose the LPT port that is connected to printer"
+send Escape
+wait_for_at 13 18 "001"
+leave
+echo "refused: cups: without a default"
 
 # Ended by SIGTERM in the monitor: the visit's data log is still sent whole.
 start_on cups:Q

@@ -52,4 +52,9 @@ send Escape
 wait_for_at 9 35 " Monitor GPS "
 send Escape
 wait_for "exit status 0"
+# The missing library met on the way, told once the terminal is back, after
+# the last screen's text; the pane's width may have wrapped it.
+told="terno: no GPSWPT.DAT here: \`terno-create\` makes one as GPSBAK.DAT; rename it GPSWPT.DAT"
+after=$(tm capture-pane -p -J -t e2e | sed -n '/Type MANUAL for program info./,$p')
+[[ "$after" == *"$told"$'\n'"exit status 0"* ]] || fail "no line on how to make a library: $after"
 echo "PASS"

@@ -71,13 +71,35 @@ start_terno_with() {
     start_pane "sh -c '$environment \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'" "$@"
 }
 
-# open_monitor: from the main menu to the monitor on COM1, once its screen is up.
-open_monitor() {
+# choose_com1: from the main menu, COM1 chosen on the monitor's port screen.
+choose_com1() {
     wait_for_at 9 35 " Monitor GPS "
     send Enter
     wait_for_at 11 38 " COM1 "
     send Enter
+}
+
+# open_monitor: from the main menu to the monitor on COM1, once its screen is up.
+open_monitor() {
+    choose_com1
     wait_for_at 5 18 "Esc to Main Menu"
+}
+
+# start_terno_as "USER COMMAND" PORT: terno run by that command prefix (empty
+# for the test's own user) with COM1 on PORT.
+start_terno_as() {
+    start_pane "sh -c '$1 env TERNO_COM1=$2 \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
+}
+
+# leave_com1_failure: from the serial-open screen of COM1 back through the
+# port screen and the main menu to the program's end.
+leave_com1_failure() {
+    send Escape
+    wait_for_at 8 18 "Choose the com port that is connected to the GPS"
+    send Escape
+    wait_for_at 9 35 " Monitor GPS "
+    send Escape
+    wait_for "exit status 0"
 }
 
 main_menu_is_up() { wait_for_at 9 35 " Monitor GPS "; }
@@ -300,8 +322,10 @@ expect_screen() {
 GOLDEN="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/expected"
 
 golden_text() { screen | sed 's/ *$//'; }
-golden_colours() {
-    cell_colours | awk '{
+golden_colours() { cell_colours | colour_runs; }
+# colour_runs: lines of cell_colours tokens as runs "COLOURxCELLS".
+colour_runs() {
+    awk '{
         out = ""; run = ""; n = 0
         for (i = 1; i <= NF + 1; i++) {
             if (i <= NF && $i == run) { n++; continue }

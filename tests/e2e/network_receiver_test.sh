@@ -60,10 +60,5 @@ sleep 0.5
 send Escape
 wait_for_at 11 21 "The attempt to open COM1 failed."
 wait_until eval '[[ "$(text_at 15 21 50 | grep -F -c ": given up at Esc.")" == 1 ]]'
-send Escape
-wait_for_at 8 18 "Choose the com port that is connected to the GPS"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_com1_failure
 echo "PASS"

@@ -18,20 +18,12 @@ else
     advice="Ask for read and write access to this port."
 fi
 
-start_pane "sh -c '$as_user env TERNO_COM1=$PORT \"$TERNO\"; echo \"exit status \$?\"; exec sleep 600'"
-wait_for_at 9 35 " Monitor GPS "
-send Enter
-wait_for_at 11 38 " COM1 "
-send Enter
+start_terno_as "$as_user" "$PORT"
+choose_com1
 wait_for_at 11 21 "The attempt to open COM1 failed."
 expect_text 12 21 "Make sure the correct COM port was"
 [[ "$(text_at 15 21 50)" == *"/ttyRefused: Permission denied." ]] ||
     fail "row 15 names neither the device nor the reason: $(text_at 15 21 50)"
 expect_text 16 21 "$advice"
-send Escape
-wait_for_at 8 18 "Choose the com port that is connected to the GPS"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_com1_failure
 echo "PASS"

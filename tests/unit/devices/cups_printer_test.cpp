@@ -121,6 +121,8 @@ struct RefusalCase {
     const char* value;
     // How CUPS's reason begins.
     const char* reason;
+    // What to do, where the program knows it better than CUPS.
+    const char* advice = "";
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -134,7 +136,8 @@ const RefusalCase RefusalCases[] = {
          d.run({"cupsdisable", "-r", "out of paper", "Q"});
      },
      "cups:Q", "queue Q is stopped: out of paper"},
-    {"no default destination", [](auto&) {}, "cups:", "No default destination"},
+    {"no default destination", [](auto&) {}, "cups:", "CUPS has no default printer",
+     "Use cups:QUEUE, or set one with lpoptions -d QUEUE"},
     {"a local server that is not running", [](auto& d) { d.stop(); }, "cups:Q",
      "CUPS is not running"},
 };
@@ -153,6 +156,7 @@ TEST_P(CupsPrinterRefusal, FailsTheOpenWithCupsReason) {
         EXPECT_EQ(failure.operation(), "open LPT2");
         EXPECT_TRUE(failure.reason().starts_with(GetParam().reason)) << failure.reason();
         EXPECT_EQ(failure.subject(), GetParam().value);
+        EXPECT_EQ(failure.advice(), GetParam().advice);
     }
     EXPECT_FALSE(channels.isOpen(1));
 }

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "device_test_support.h"
+#include "support/held_port.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -210,6 +211,13 @@ TEST_F(SerialPortTest, APortIsHeldByOneOpenAtATime) {
     channels->closeChannel(1);
     second.openChannel(1, MonitorCom1, Direction::Input);
     EXPECT_TRUE(second.isOpen(1));
+}
+
+TEST_F(SerialPortTest, APortHeldByAnotherProgramNamesItAndItsNumber) {
+    const testing_support::HeldPort held(com1.slavePath(), "navholder");
+    EXPECT_EQ(failureOf([&] { channels->openChannel(1, MonitorCom1, Direction::Input); }),
+              "open COM1: port in use by navholder (pid " + std::to_string(held.pid()) + ")");
+    EXPECT_FALSE(channels->isOpen(1));
 }
 
 TEST_F(SerialPortTest, AFullReceiveBufferFailsTheNextReadOnce) {
