@@ -155,13 +155,16 @@ leave
 echo "refused: cups: without a default"
 
 # Ended by SIGTERM in the monitor: the visit's data log is still sent whole.
+# The server logs an open before terno has its answer and writes the block,
+# so the signal follows a third F3: terno asks for that open only once the
+# second block is whole, and the third may or may not be.
 start_on cups:Q
-data_logs 2
+data_logs 3
 kill -TERM "$(ps -o pid= --ppid "$(pane_pid)" | tr -d ' ' | head -n 1)"
 wait_for "exit status 143"
 wait_until [ -e "$JOBS/job-6" ]
-[[ $(blocks_in 6) == 2 && ! -e "$JOBS/job-7" ]] ||
-    fail "the visit's log is not one job of 2 blocks: $(ls "$JOBS")"
+[[ $(blocks_in 6) == [23] && ! -e "$JOBS/job-7" ]] ||
+    fail "the visit's log is not one job of its 2 or 3 blocks: $(ls "$JOBS"), $(blocks_in 6) blocks"
 echo "SIGTERM in the monitor: the data log sent"
 
 # cupsd held still in the monitor: an F3 is given up at the limit and the
