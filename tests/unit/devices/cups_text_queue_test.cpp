@@ -73,6 +73,17 @@ TEST_F(CupsTextQueueTest, ARawQueueStillGetsThePapersBytes) {
                                  "\x18\r\n\r\n\xc9\xcd\xcd\xbb\r\n   001  CAF\x90 N\xa5O\r\n"});
 }
 
+// A class has no driver of its own, and its members may be raw.
+TEST_F(CupsTextQueueTest, AClassStillGetsThePapersBytes) {
+    cupsd.run({"lpadmin", "-p", "Q", "-c", "C"});
+    cupsd.run({"cupsenable", "C"});
+    cupsd.run({"cupsaccept", "C"});
+    map.lpt2 = "cups:C";
+    print(ListLines);
+    EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{
+                                 "\x18\r\n\r\n\xc9\xcd\xcd\xbb\r\n   001  CAF\x90 N\xa5O\r\n"});
+}
+
 // A queue whose printer takes PDF: CUPS's own text filter lays the text out
 // on a page, so the job's format is one the filter accepts.
 TEST_F(CupsTextQueueTest, APdfQueuePrintsThroughTheTextFilter) {
