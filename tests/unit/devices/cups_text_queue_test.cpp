@@ -1,6 +1,6 @@
 // A CUPS queue with a driver, against a cupsd of the test's own: it is sent
 // the printout as UTF-8 text, which its filters can lay out, while a raw
-// queue still gets the paper's bytes.
+// queue, or a class, still gets the paper's bytes.
 #include <gtest/gtest.h>
 
 #include <chrono>
