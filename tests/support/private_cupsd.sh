@@ -93,7 +93,8 @@ CONF
     exit 77
 }
 
-# A PPD for the capture device whose one filter line is FILTER.
+# driver FILTER MODEL: a PPD for the capture device, "Capture MODEL", whose
+# one filter line is FILTER.
 driver() {
     cat <<PPD
 *PPD-Adobe: "4.3"
