@@ -4,15 +4,9 @@
 # cancel and carriage returns.
 source "$(dirname "$0")/lib.sh"
 
-CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
 CUPS_DIR="$E2E_DIR/cups"
-mkdir -p "$CUPS_DIR"
-status=0
-why=$(bash "$CUPSD" start "$CUPS_DIR") || status=$?
-[[ $status == 77 ]] && skip "$why"
-[[ $status == 0 ]] || fail "private_cupsd.sh start: $why"
+start_cupsd "$CUPS_DIR"
 trap 'bash "$CUPSD" stop "$CUPS_DIR"; e2e_cleanup' EXIT
-export CUPS_SERVER="$CUPS_DIR/cups.sock"
 bash "$CUPSD" queue "$CUPS_DIR" T text
 
 # The first waypoint's name with a letter and a shade beyond ASCII.
