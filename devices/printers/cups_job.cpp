@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "console/flow/failure.h"
+#include "devices/printers/printout_text.h"
 #include "devices/receivers/socket_address.h"
 
 namespace devices {
@@ -19,7 +20,29 @@ using Clock = CupsStop::Clock;
 constexpr double WaitSliceSeconds = 0.1;
 // What the queue check asks of a queue.
 constexpr const char* QueueAttributes[] = {"printer-state", "printer-state-message",
-                                           "printer-state-reasons"};
+                                           "printer-state-reasons", "printer-make-and-model"};
+
+// How a queue takes a printout: the paper's own bytes, or text for its
+// driver to lay out (printout_text.h).
+enum class JobForm { Raw, Text };
+
+struct JobFormRow {
+    JobForm form;
+    const char* documentFormat;
+};
+
+// The text's charset named with its type; CUPS's text filter (texttopdf)
+// lays out UTF-8.
+constexpr JobFormRow JobForms[] = {
+    {JobForm::Raw, CUPS_FORMAT_RAW},
+    {JobForm::Text, "text/plain;charset=utf-8"},
+};
+
+// The make and model the scheduler gives a queue that has no driver of its
+// own: a raw queue, and a class, whose members may be raw. The printer-type
+// bits say nothing of a driver, and a raw queue lists every document
+// format as supported, text/plain among them, since it passes all through.
+constexpr std::string_view DriverlessModels[] = {"Local Raw Printer", "Local Printer Class"};
 
 struct TroubleText {
     CupsTrouble trouble;
@@ -126,10 +149,12 @@ std::string text(const CupsLibrary& cups, ipp_t* response, const char* name, ipp
     return joined;
 }
 
-// A queue that takes a job now, by its name and its URI.
+// A queue that takes a job now, by its name, its URI and the form of its
+// jobs.
 struct Queue {
     std::string name;
     std::string uri;
+    JobForm form;
 };
 
 // The default destination's name, as lp finds it: the user's, or the
@@ -167,7 +192,10 @@ Queue findQueue(const CupsLibrary& cups, http_t* http, const CupsQueue& queue, c
         throw console::Failure(operation,
                                "queue " + name + " is stopped" + (why.empty() ? "" : ": " + why));
     }
-    return {name, uri};
+    const std::string model = text(cups, response.get(), "printer-make-and-model", IPP_TAG_TEXT);
+    const bool raw = std::find(std::begin(DriverlessModels), std::end(DriverlessModels), model) !=
+                     std::end(DriverlessModels);
+    return {name, uri, raw ? JobForm::Raw : JobForm::Text};
 }
 
 int createJob(const CupsLibrary& cups, http_t* http, const Queue& queue, const std::string& title,
@@ -252,10 +280,15 @@ void sendCupsJob(const CupsLibrary& cups, const CupsQueue& queue, const std::str
         return failure;
     };
     if (stop.abandoned()) throw cancelled(false);
-    if (cups.startDocument(http, name, job, title.c_str(), CUPS_FORMAT_RAW, 1) !=
+    const auto* form = std::find_if(std::begin(JobForms), std::end(JobForms),
+                                    [&](const JobFormRow& row) { return row.form == found.form; });
+    std::string asText;
+    std::string_view document = bytes;
+    if (found.form == JobForm::Text) document = asText = printoutText(bytes);
+    if (cups.startDocument(http, name, job, title.c_str(), form->documentFormat, 1) !=
         HTTP_STATUS_CONTINUE)
         throw cancelled(false);
-    if (cups.writeRequestData(http, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+    if (cups.writeRequestData(http, document.data(), document.size()) != HTTP_STATUS_CONTINUE)
         throw cancelled(true);
     if (cups.finishDocument(http, name) != IPP_STATUS_OK) throw cancelled(false);
 }

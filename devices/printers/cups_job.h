@@ -53,8 +53,10 @@ class CupsStop {
 void checkCupsQueue(const CupsLibrary& cups, const CupsQueue& queue, CupsStop& stop,
                     const std::string& operation);
 
-// Sends `bytes` as one raw job. Throws console::Failure of `operation`; a
-// job that could not be finished is cancelled, so it never prints twice.
+// Sends `bytes`, the paper, as one job: raw to a queue without a driver of
+// its own, as text to any other (printout_text.h). Throws console::Failure
+// of `operation`; a job that could not be finished is cancelled, so it
+// never prints twice.
 void sendCupsJob(const CupsLibrary& cups, const CupsQueue& queue, const std::string& title,
                  std::string_view bytes, CupsStop& stop, const std::string& operation);
 

@@ -26,7 +26,7 @@ class CupsServer {
     // Throws console::Failure of `operation` when the queue cannot take a
     // job now, with CUPS's reason or the server's trouble.
     void checkQueue(const CupsQueue& queue, const std::string& operation);
-    // Sends `bytes` as one raw job; fails like checkQueue().
+    // Sends `bytes` as one job (cups_job.h); fails like checkQueue().
     void sendJob(const CupsQueue& queue, const std::string& title, std::string bytes,
                  const std::string& operation);
 

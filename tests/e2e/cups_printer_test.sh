@@ -7,15 +7,9 @@
 # at the end into LPT1.PRN with a line on stderr.
 source "$(dirname "$0")/lib.sh"
 
-CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
 CUPS_DIR="$E2E_DIR/cups"
 JOBS="$CUPS_DIR/jobs"
-mkdir -p "$CUPS_DIR"
-status=0
-why=$(bash "$CUPSD" start "$CUPS_DIR") || status=$?
-[[ $status == 77 ]] && skip "$why"
-[[ $status == 0 ]] || fail "private_cupsd.sh start: $why"
-export CUPS_SERVER="$CUPS_DIR/cups.sock"
+start_cupsd "$CUPS_DIR"
 bash "$CUPSD" queue "$CUPS_DIR" Q
 
 sample_library "$WORK/GPSWPT.DAT"

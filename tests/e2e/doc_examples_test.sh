@@ -22,7 +22,6 @@ stop_example() {
     pid=$(pane_pid 2>/dev/null) || return 0
     pkill -s "$pid" 2>/dev/null || true
 }
-CUPSD="$(dirname "$0")/../support/private_cupsd.sh"
 CUPS_DIR="$E2E_DIR/cups"
 trap 'stop_example; [[ ! -d $CUPS_DIR ]] || bash "$CUPSD" stop "$CUPS_DIR"; e2e_cleanup' EXIT
 

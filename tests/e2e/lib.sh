@@ -423,3 +423,17 @@ RUNS
     start_pane "sh $E2E_DIR/runs.sh"
 }
 second_run() { touch "$E2E_DIR/again"; }
+
+CUPSD="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/private_cupsd.sh"
+
+# start_cupsd DIR: the test's own cupsd (tests/support/private_cupsd.sh) in
+# DIR, CUPS_SERVER exported for it; the test is skipped where cupsd cannot
+# run. The test stops it (bash "$CUPSD" stop DIR) in its EXIT trap.
+start_cupsd() {
+    local status=0 why
+    mkdir -p "$1"
+    why=$(bash "$CUPSD" start "$1") || status=$?
+    [[ $status == 77 ]] && skip "$why"
+    [[ $status == 0 ]] || fail "private_cupsd.sh start: $why"
+    export CUPS_SERVER="$1/cups.sock"
+}

@@ -1,6 +1,6 @@
 // A cupsd of the test's own (tests/support/private_cupsd.sh, which the
 // end-to-end tests use too) in a directory of its own, with the raw queue Q
-// whose jobs the test reads; stopped when the test ends, whatever happens.
+// (and any a test adds) whose jobs the test reads; stopped when the test ends, whatever happens.
 // Where cupsd cannot run, running() is false and whyNot() says why. A test
 // may hold it still (SIGSTOP: it takes connections and answers nothing) or
 // kill it in the middle of a request.
@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -56,7 +57,17 @@ class PrivateCupsd {
     bool running() const { return running_; }
     const std::string& whyNot() const { return whyNot_; }
 
-    void addQueue(const std::string& name) { check(script({"queue", dir_.path().string(), name})); }
+    // A queue of a kind private_cupsd.sh makes (raw, text, pdf); false, and
+    // whyNot() says why, where this machine lacks what the kind needs.
+    bool addQueue(const std::string& name, const std::string& kind = "raw") {
+        const int status = script({"queue", dir_.path().string(), name, kind});
+        if (status == 77) {
+            whyNot_ = output();
+            return false;
+        }
+        check(status);
+        return true;
+    }
     void stop() { script({"stop", dir_.path().string()}); }
     // Held still, as by a debugger: connections wait in its listen queue and
     // requests in their sockets, unanswered, until it resumes.
@@ -102,6 +113,20 @@ class PrivateCupsd {
             cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
         cupsFreeJobs(count, jobs);
         return count;
+    }
+
+    // The document format of each of the queue's jobs, in job order.
+    std::vector<std::string> jobFormats(const std::string& queue) const {
+        cups_job_t* jobs = nullptr;
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+        std::vector<std::pair<int, std::string>> found;
+        for (int i = 0; i < count; ++i) found.emplace_back(jobs[i].id, jobs[i].format);
+        cupsFreeJobs(count, jobs);
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> formats;
+        for (const auto& [id, format] : found) formats.push_back(format);
+        return formats;
     }
 
     // The bytes of every job the backend has written, in job order, once

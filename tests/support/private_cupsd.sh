@@ -1,11 +1,17 @@
 #!/bin/bash
 # A cupsd of a test's own, everything of it under DIR; clients reach it
-# through CUPS_SERVER=DIR/cups.sock. Its queues are raw and print through a
-# backend of its own that leaves each job in DIR/jobs/job-ID, byte for byte.
+# through CUPS_SERVER=DIR/cups.sock. Its queues print through a backend of
+# its own that leaves each job in DIR/jobs/job-ID, byte for byte as the
+# backend gets it.
 #
-#   private_cupsd.sh start DIR        start it; exit 77, saying why, where it cannot run
-#   private_cupsd.sh queue DIR NAME   add the enabled raw queue NAME
-#   private_cupsd.sh stop DIR         stop it and wait until it is gone
+#   private_cupsd.sh start DIR              start it; exit 77, saying why, where it cannot run
+#   private_cupsd.sh queue DIR NAME [KIND]  add the enabled queue NAME of KIND:
+#       raw   (the default) no driver: the backend gets the job's bytes
+#       text  a driver that takes text/plain as it is: the backend gets the
+#             job's text, unfiltered
+#       pdf   a driver whose printer takes PDF: a text job goes through
+#             CUPS's texttopdf, exit 77 where that filter is missing
+#   private_cupsd.sh stop DIR               stop it and wait until it is gone
 #
 # Why a backend of its own: a raw queue has no filters, and CUPS writes a
 # file: device from the last filter's output, so a raw job to file: runs
@@ -13,8 +19,8 @@
 # but it comes with Debian's whole cups package.
 set -euo pipefail
 
-command=${1:?usage: $0 start|queue|stop DIR [NAME]}
-dir=$(cd "${2:?usage: $0 start|queue|stop DIR [NAME]}" && pwd)
+command=${1:?usage: $0 start|queue|stop DIR [NAME [KIND]]}
+dir=$(cd "${2:?usage: $0 start|queue|stop DIR [NAME [KIND]]}" && pwd)
 export CUPS_SERVER="$dir/cups.sock"
 
 start() {
@@ -87,10 +93,62 @@ CONF
     exit 77
 }
 
+# driver FILTER MODEL: a PPD for the capture device, "Capture MODEL", whose
+# one filter line is FILTER.
+driver() {
+    cat <<PPD
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "CAPTURE.PPD"
+*Manufacturer: "Test"
+*ModelName: "Capture $2"
+*ShortNickName: "Capture $2"
+*NickName: "Capture $2"
+*Product: "(Capture)"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+$1
+*OpenUI *PageSize: PickOne
+*DefaultPageSize: A4
+*PageSize A4: ""
+*CloseUI: *PageSize
+*DefaultImageableArea: A4
+*ImageableArea A4: "0 0 595 842"
+*DefaultPaperDimension: A4
+*PaperDimension A4: "595 842"
+PPD
+}
+
 queue() {
-    local name=${3:?usage: $0 queue DIR NAME}
-    # CUPS 2.4 warns that raw queues are deprecated; they are what a test needs.
-    lpadmin -p "$name" -E -v "capture:$dir/jobs" -m raw 2>"$dir/log/lpadmin.err" ||
+    local name=${3:?usage: $0 queue DIR NAME [KIND]} model
+    # CUPS 2.4 warns that raw queues and drivers are deprecated; they are
+    # what a test needs.
+    case ${4:-raw} in
+        raw) model=(-m raw) ;;
+        text)
+            driver '*cupsFilter: "text/plain 0 -"' text >"$dir/$name.ppd"
+            model=(-P "$dir/$name.ppd")
+            ;;
+        pdf)
+            [[ -x /usr/lib/cups/filter/texttopdf ]] || { echo "texttopdf is not installed"; exit 77; }
+            driver '*cupsFilter2: "application/pdf application/pdf 0 -"' pdf >"$dir/$name.ppd"
+            # cupsd runs a filter as lp, who must reach the filter and the
+            # spooled job through a test's directory (0700 as made).
+            chmod o+x "$dir"
+            model=(-P "$dir/$name.ppd")
+            ;;
+        *) echo "no queue kind ${4}" >&2; exit 2 ;;
+    esac
+    lpadmin -p "$name" -E -v "capture:$dir/jobs" "${model[@]}" 2>"$dir/log/lpadmin.err" ||
         { cat "$dir/log/lpadmin.err" >&2; exit 1; }
 }
 
@@ -113,5 +171,5 @@ case $command in
     start) start ;;
     queue) queue "$@" ;;
     stop) stop ;;
-    *) echo "usage: $0 start|queue|stop DIR [NAME]" >&2; exit 2 ;;
+    *) echo "usage: $0 start|queue|stop DIR [NAME [KIND]]" >&2; exit 2 ;;
 esac
