@@ -5,24 +5,12 @@
 # and pynmea2 reads back the waypoints in the order they were marked.
 source "$(dirname "$0")/lib.sh"
 
-# Debian's python3-nmea2 serves Debian's own interpreter.
-NMEA_PYTHON=/usr/bin/python3
-"$NMEA_PYTHON" -c 'import pynmea2' || fail "pynmea2 is missing: run scripts/install-deps"
-
-sample_library "$WORK/GPSWPT.DAT"
-start_receiver /dev/null 0.1
-: >"$E2E_DIR/tcp"
-start_peer tcp "$E2E_DIR/tcp"
-
-start_terno_with "TERNO_UPLOAD=nmea TERNO_COM1=$RECEIVER TERNO_COM2=tcp://127.0.0.1:$PEER_PORT"
-wait_for_at 9 35 " Monitor GPS "
-send Up Enter
-wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
+nmea_transfer_screen
 for _ in $(seq 13); do send Space Down; done
 wait_for_at 13 18 "014   0000.000N   00000.000W"
 
-# upload_route KEYS...: F7, the port the KEYS choose, Enter on the route
-# number screen after PageDown when the route is 06.
+# upload_route ROUTE KEYS...: F7, the KEYS that choose the port, the route
+# number ROUTE (01, or 06 after a PageDown), Enter.
 upload_route() {
     local route=$1
     shift
@@ -40,20 +28,15 @@ upload_route 06 Down Enter
 
 names="NEEDLES FAIRWAY; BRIDGE BUOY; HURST NARROWS; YARMOUTH ROADS; SALT MEAD; GURNARD; COWES ROADS;"
 names+=" NORRIS; PEEL BANK; SPIT SAND FORT; HORSE SAND FORT; NO MANS LAND FORT; NAB TOWER"
-PEER="$(dirname "$0")/nmea_peer.py"
 for pair in "01 $RECEIVED" "06 $E2E_DIR/tcp.received"; do
     route=${pair%% *} got=${pair#* }
     # Until the last sentence has come whole, pynmea2 refuses the rest.
-    wait_until eval '"$NMEA_PYTHON" "$PEER" "$got" 2>/dev/null | grep -q "NAB TOWER"'
-    read_back=$("$NMEA_PYTHON" "$PEER" "$got") ||
+    wait_until eval '"$NMEA_PYTHON" "$NMEA_PEER" "$got" 2>/dev/null | grep -q "NAB TOWER"'
+    read_back=$("$NMEA_PYTHON" "$NMEA_PEER" "$got") ||
         fail "pynmea2 refused route $route: $(cat -A "$got")"
     [[ "$read_back" == "route $route: $names" ]] || fail "pynmea2 read route $route as: $read_back"
     sentences=$(grep -c '^\$GPRTE' "$got")
     ((sentences > 1)) || fail "route $route went in $sentences sentence"
     echo "route $route: once, in $sentences sentences"
 done
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
 echo "PASS"

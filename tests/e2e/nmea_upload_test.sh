@@ -6,25 +6,12 @@
 # checksum, and gpsbabel, whose names and positions must be the library's.
 source "$(dirname "$0")/lib.sh"
 
-# Debian's python3-nmea2 serves Debian's own interpreter.
-NMEA_PYTHON=/usr/bin/python3
-"$NMEA_PYTHON" -c 'import pynmea2' || fail "pynmea2 is missing: run scripts/install-deps"
-
-sample_library "$WORK/GPSWPT.DAT"
-
 # A value it does not know stops terno at the start, and says which it takes.
 start_terno_with "TERNO_UPLOAD=NMEA"
 wait_for "exit status 1"
 wait_for 'terno: TERNO_UPLOAD is "NMEA": it takes classic or nmea'
 
-start_receiver /dev/null 0.1
-: >"$E2E_DIR/tcp"
-start_peer tcp "$E2E_DIR/tcp"
-
-start_terno_with "TERNO_UPLOAD=nmea TERNO_COM1=$RECEIVER TERNO_COM2=tcp://127.0.0.1:$PEER_PORT"
-wait_for_at 9 35 " Monitor GPS "
-send Up Enter
-wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
+nmea_transfer_screen
 send Space Down Space Down Space Down Down Down Down Down Down Down Down Down Down Down
 wait_for_at 13 18 "014   0000.000N   00000.000W"
 send Space
@@ -43,7 +30,7 @@ wait_for_at 20 25 "Up Load Completed"
 expected=$'waypoint NEEDLES FAIRWAY\nwaypoint BRIDGE BUOY\nwaypoint HURST NARROWS\nwaypoint 014'
 for got in "$RECEIVED" "$E2E_DIR/tcp.received"; do
     wait_until eval '[[ $(tr -cd "\n" <"$got" | wc -c) -eq 4 ]]'
-    read_back=$("$NMEA_PYTHON" "$(dirname "$0")/nmea_peer.py" "$got") ||
+    read_back=$("$NMEA_PYTHON" "$NMEA_PEER" "$got") ||
         fail "pynmea2 refused $(basename "$got"): $(cat -A "$got")"
     [[ "$read_back" == "$expected" ]] || fail "pynmea2 read from $(basename "$got"): $read_back"
 
@@ -65,8 +52,4 @@ if got != expected:
 PY
     echo "$(basename "$got"): pynmea2 and gpsbabel read the four waypoints"
 done
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
 echo "PASS"
