@@ -10,8 +10,7 @@ BIN="$E2E_DIR/bin"
 mkdir -p "$FAKE" "$BIN"
 BASE="cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev libpugixml-dev libcups2-dev"
 BASE+=" gpsd gpsd-clients gpsbabel cups-daemon cups-client tmux python3 python3-nmea2 libxml2-utils"
-BASE+=" dpkg-dev file"
-BASE+=" lintian"
+BASE+=" dpkg-dev file lintian"
 
 # $FAKE/installed: "PACKAGE DEPENDS" lines; $FAKE/known: what apt's lists
 # hold once fetched ("PACKAGE DEPENDS"); $FAKE/fetched: they are.
