@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 #include "console/terminal/cp437.h"
+#include "devices/nmea_checksum.h"
 
 namespace transfer {
 
@@ -49,11 +49,7 @@ std::string classicRouteSentence(std::string_view kind, std::string_view number,
 }
 
 std::string nmeaSentence(std::string_view content) {
-    std::uint8_t checksum = 0;
-    for (const char c : content) checksum ^= static_cast<std::uint8_t>(c);
-    char tail[6];
-    std::snprintf(tail, sizeof tail, "*%02X\r\n", checksum);
-    return "$" + std::string(content) + tail;
+    return "$" + std::string(content) + "*" + devices::nmeaChecksum(content) + "\r\n";
 }
 
 std::string nmeaField(std::string_view text) {
