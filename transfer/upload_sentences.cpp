@@ -14,9 +14,6 @@ namespace {
 // hold; the ASCII stand-ins of code page 437 include some of them.
 constexpr std::string_view Reserved = "$*,!\\^~";
 
-// "$", "*hh" and CR LF around a sentence's content.
-constexpr std::size_t Framing = 6;
-
 // A waypoint's latitude and longitude split into value and hemisphere, as
 // the library's fixed-width fields lay them out.
 std::array<std::string_view, 4> coordinateFields(const library::WaypointEntry& entry) {
@@ -26,6 +23,7 @@ std::array<std::string_view, 4> coordinateFields(const library::WaypointEntry& e
             longitude.substr(9, 1)};
 }
 
+// `text` with ",id" for each ID.
 std::string joined(std::string text, const std::vector<std::string>& ids) {
     for (const std::string& id : ids) text.append(",").append(id);
     return text;
@@ -78,12 +76,13 @@ std::string nmeaWaypointSentence(const library::WaypointEntry& entry) {
 std::vector<std::string> nmeaRouteSentences(std::string_view kind, std::string_view number,
                                             const std::vector<std::string>& ids) {
     const std::string route = std::string(kind) + "," + std::string(number);
+    const std::size_t framing = nmeaSentence("").size();
     // The IDs are shared out for a count of sentences of `digits` digits;
     // should the count come out longer, they are shared out again.
     for (std::size_t digits = 1;; ++digits) {
         const std::string widest(digits, '9');
         const std::size_t heading = ("GPRTE," + widest + "," + widest + "," + route).size();
-        const std::size_t room = NmeaSentenceLimit - Framing - heading;
+        const std::size_t room = NmeaSentenceLimit - framing - heading;
         std::vector<std::vector<std::string>> shares(1);
         std::size_t used = 0;
         for (const std::string& id : ids) {
