@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <stdexcept>
 #include <tuple>
 
 #include "console/flow/failure.h"
@@ -23,6 +24,22 @@ void takeSerial(const char* variable, std::string& path, std::string& speed) {
     std::tie(path, speed) = splitSpeed(path);
 }
 
+// The form TERNO_UPLOAD names; a value outside the table stops the start.
+UploadForm takeUploadForm() {
+    std::string value;
+    take("TERNO_UPLOAD", value);
+    if (value.empty()) return UploadForm::Classic;
+    std::string known;
+    for (const UploadFormName& row : UploadFormNames) {
+        if (value == row.name) return row.form;
+        known.append(known.empty() ? "" : " or ").append(row.name);
+    }
+    // Shown on the terminal: a byte that is not printable ASCII shows as "?".
+    for (char& c : value)
+        if (c < ' ' || c > '~') c = '?';
+    throw std::invalid_argument("TERNO_UPLOAD is \"" + value + "\": it takes " + known);
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> splitSpeed(const std::string& value) {
@@ -41,6 +58,7 @@ DeviceMap DeviceMap::fromEnvironment() {
     std::string modem;
     take("TERNO_MODEM_LINES", modem);
     map.modemLines = modem != "ignore";
+    map.upload = takeUploadForm();
     return map;
 }
 

@@ -5,11 +5,28 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "devices/ports.h"
 
 namespace devices {
+
+// How an upload writes its sentences. Classic: the bytes older receivers
+// rely on ("$GPWPL" without a checksum, the number field as the ID, the
+// port's own line end, the route once per waypoint). Nmea: standard NMEA
+// 0183, as today's receivers and programs read it.
+enum class UploadForm { Classic, Nmea };
+
+struct UploadFormName {
+    UploadForm form;
+    std::string_view name;  // the value of TERNO_UPLOAD
+};
+
+inline constexpr UploadFormName UploadFormNames[] = {
+    {UploadForm::Classic, "classic"},
+    {UploadForm::Nmea, "nmea"},
+};
 
 struct DeviceMap {
     std::string com1 = "/dev/ttyS0";
@@ -26,10 +43,14 @@ struct DeviceMap {
     // TERNO_RECORD: the file what the ports read is appended to; empty
     // records nothing.
     std::string record;
+    // TERNO_UPLOAD: unset or empty is classic.
+    UploadForm upload = UploadForm::Classic;
     // The directory of the library, scratch and capture files.
     std::filesystem::path directory = ".";
 
-    // TERNO_COM1, TERNO_COM2, TERNO_LPT1, TERNO_LPT2, TERNO_MODEM_LINES, TERNO_RECORD.
+    // TERNO_COM1, TERNO_COM2, TERNO_LPT1, TERNO_LPT2, TERNO_MODEM_LINES,
+    // TERNO_RECORD, TERNO_UPLOAD. Throws std::invalid_argument, naming the
+    // values it takes, for a TERNO_UPLOAD it does not know.
     static DeviceMap fromEnvironment();
     // The value a port leads to.
     const std::string& pathOf(Port port) const;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "library/fixed_text.h"
+
 namespace exchange {
 
 // Without the blanks, tabs and line ends XML leaves around a value.
@@ -14,11 +16,6 @@ inline std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// A library field without the blanks that pad it to its width.
-inline std::string withoutPadding(std::string_view field) {
-    std::string text(field);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using library::withoutPadding;
 
 }  // namespace exchange

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace library {
@@ -31,5 +32,13 @@ class FixedText {
   private:
     std::array<char, Width> chars_{};
 };
+
+// A field's text without the blanks that pad it to its width: a name as the
+// GPX file and the upload give it.
+inline std::string withoutPadding(std::string_view field) {
+    std::string text(field);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
 
 }  // namespace library

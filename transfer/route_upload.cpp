@@ -8,6 +8,7 @@
 #include "console/terminal/palette.h"
 #include "transfer/selection_screen.h"
 #include "transfer/transfer_context.h"
+#include "transfer/upload_sentences.h"
 
 namespace transfer {
 
@@ -79,6 +80,15 @@ constexpr NumberKey NumberKeys[] = {
     {keys::Down, 1}, {keys::Up, -1}, {keys::PgDn, 5}, {keys::PgUp, -5}, {keys::Home, 0},
 };
 
+// The IDs of the marked waypoints, in index order.
+std::vector<std::string> markedIds(const MarkTable& marks, const library::WaypointTable& waypoints,
+                                   std::string (*idOf)(const library::WaypointEntry&)) {
+    std::vector<std::string> ids;
+    for (int index = 1; index <= library::WaypointTable::Size; ++index)
+        if (marks.isMarked(index)) ids.push_back(idOf(waypoints[index]));
+    return ids;
+}
+
 }  // namespace
 
 std::string routeNumberText(int routeNumber) {
@@ -125,11 +135,14 @@ bool routeChecksPass(TransferCall& call) {
 
 std::string routeSentence(const MarkTable& marks, const library::WaypointTable& waypoints,
                           const RouteChoice& route) {
-    std::string sentence =
-        "$GPRTE,1,1," + route.routeKind + "," + routeNumberText(route.routeNumber);
-    for (int index = 1; index <= library::WaypointTable::Size; ++index)
-        if (marks.isMarked(index)) sentence.append(",").append(waypoints[index].number.text());
-    return sentence;
+    return classicRouteSentence(route.routeKind, routeNumberText(route.routeNumber),
+                                markedIds(marks, waypoints, classicId));
+}
+
+std::vector<std::string> nmeaRoute(const MarkTable& marks, const library::WaypointTable& waypoints,
+                                   const RouteChoice& route) {
+    return nmeaRouteSentences(route.routeKind, routeNumberText(route.routeNumber),
+                              markedIds(marks, waypoints, nmeaId));
 }
 
 }  // namespace transfer

@@ -1,8 +1,9 @@
 // Route upload: the route number screen, the limit of 20 waypoints and the
-// "$GPRTE" sentence that carries the whole route.
+// "$GPRTE" sentences that carry the whole route.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "library/waypoint_table.h"
 #include "transfer/mark_table.h"
@@ -24,8 +25,12 @@ std::string routeNumberText(int routeNumber);
 // marked than a route holds; otherwise clears those messages.
 bool routeChecksPass(TransferCall& call);
 
-// The route of every marked waypoint, in index order, without the line end.
+// The classic route of every marked waypoint, in index order, without the
+// line end.
 std::string routeSentence(const MarkTable& marks, const library::WaypointTable& waypoints,
                           const RouteChoice& route);
+// The same route in NMEA 0183 sentences, each with its line end.
+std::vector<std::string> nmeaRoute(const MarkTable& marks, const library::WaypointTable& waypoints,
+                                   const RouteChoice& route);
 
 }  // namespace transfer

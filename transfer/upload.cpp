@@ -51,17 +51,25 @@ void finishUpload(TransferCall& call) {
     startCompletion(call, UploadCompleted);
 }
 
-}  // namespace
-
-std::string waypointSentence(const library::WaypointEntry& entry) {
-    const std::string_view latitude = entry.latitude.text();
-    const std::string_view longitude = entry.longitude.text();
-    std::string sentence = "$GPWPL,";
-    sentence.append(latitude.substr(0, 8)).append(",").append(latitude.substr(8, 1));
-    sentence.append(",").append(longitude.substr(0, 9)).append(",").append(longitude.substr(9, 1));
-    sentence.append(",").append(entry.number.text());
-    return sentence;
+// What the upload sends for the marked waypoint at `index`. Classic lines
+// take the port's own line end, and the classic route goes once for each
+// waypoint; NMEA sentences carry their CR LF, and the route goes once, at
+// the first. Either way the job walks the same indexes, so its pacing and
+// its screens are the same.
+void sendMarked(TransferCall& call, int index) {
+    const bool route = call.context.routeState == RouteState::Confirmed;
+    if (call.channels.deviceMap().upload == devices::UploadForm::Classic) {
+        call.channels.writeLine(1, route ? routeSentence(call.marks, call.waypoints, call.route)
+                                         : waypointSentence(call.waypoints[index]));
+    } else if (!route) {
+        call.channels.writeText(1, nmeaWaypointSentence(call.waypoints[index]));
+    } else if (index == call.marks.firstMarked()) {
+        for (const std::string& sentence : nmeaRoute(call.marks, call.waypoints, call.route))
+            call.channels.writeText(1, sentence);
+    }
 }
+
+}  // namespace
 
 void startUpload(TransferCall& call) {
     call.context.transferState = TransferState::Idle;
@@ -90,12 +98,7 @@ void uploadStep(TransferCall& call) {
             return;
         }
         const int index = call.job.index();
-        if (call.marks.isMarked(index)) {
-            if (call.context.routeState == RouteState::Confirmed)
-                call.channels.writeLine(1, routeSentence(call.marks, call.waypoints, call.route));
-            else
-                call.channels.writeLine(1, waypointSentence(call.waypoints[index]));
-        }
+        if (call.marks.isMarked(index)) sendMarked(call, index);
         call.job.next();
         if (call.job.finished()) {
             finishUpload(call);

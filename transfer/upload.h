@@ -1,17 +1,12 @@
 // The upload job: the marked waypoints, in index order, as "$GPWPL"
-// sentences (or as one route) on the serial port or into TERNO.DAT.
+// sentences (or as one route) on the serial port or into TERNO.DAT, in the
+// form TERNO_UPLOAD chose.
 #pragma once
 
-#include <string>
-
-#include "library/waypoint_table.h"
 #include "transfer/transfer_call.h"
+#include "transfer/upload_sentences.h"
 
 namespace transfer {
-
-// The 33 characters of an entry's sentence, without the line end; the
-// fields go as they stand.
-std::string waypointSentence(const library::WaypointEntry& entry);
 
 // The job's checks and opening, then the first sends. Started by the key
 // loop when a serial port was opened for it, or at once by Alt+F for the

@@ -45,7 +45,7 @@ done
 # What each --help names: usage, the variables and defaults, the files.
 run "$TERNO" --help
 for word in "usage: terno" TERNO_COM1 /dev/ttyS0 TERNO_COM2 /dev/ttyS1 TERNO_LPT1 /dev/lp0 \
-    TERNO_LPT2 /dev/lp1 TERNO_MODEM_LINES GPSWPT.DAT GPTST.DAT TERNO.DAT; do
+    TERNO_LPT2 /dev/lp1 TERNO_MODEM_LINES TERNO_UPLOAD GPSWPT.DAT GPTST.DAT TERNO.DAT; do
     [[ "$out" == *"$word"* ]] || fail "terno --help does not name $word"
 done
 run "$CREATE" --help

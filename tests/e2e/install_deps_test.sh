@@ -9,7 +9,7 @@ FAKE="$E2E_DIR/machine"
 BIN="$E2E_DIR/bin"
 mkdir -p "$FAKE" "$BIN"
 BASE="cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev libpugixml-dev libcups2-dev"
-BASE+=" gpsd gpsd-clients gpsbabel cups-daemon cups-client cups-filters tmux python3 libxml2-utils"
+BASE+=" gpsd gpsd-clients gpsbabel cups-daemon cups-client cups-filters tmux python3 python3-nmea2 libxml2-utils"
 BASE+=" dpkg-dev file lintian"
 
 # $FAKE/installed: "PACKAGE DEPENDS" lines; $FAKE/known: what apt's lists

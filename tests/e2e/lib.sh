@@ -408,6 +408,25 @@ one_waypoint_library() {
     } >"$1"
 }
 
+# nmea_transfer_screen: terno with TERNO_UPLOAD=nmea on the sample library,
+# at the transfer screen; COM1 is a receiver on a pseudo-terminal (what it
+# gets in $RECEIVED), COM2 a TCP peer (in $E2E_DIR/tcp.received). Sets
+# NMEA_PYTHON and NMEA_PEER, pynmea2's reader of what they got.
+nmea_transfer_screen() {
+    # Debian's python3-nmea2 serves Debian's own interpreter.
+    NMEA_PYTHON=/usr/bin/python3
+    NMEA_PEER="$(dirname "${BASH_SOURCE[0]}")/nmea_peer.py"
+    "$NMEA_PYTHON" -c 'import pynmea2' || fail "pynmea2 is missing: run scripts/install-deps"
+    sample_library "$WORK/GPSWPT.DAT"
+    start_receiver /dev/null 0.1
+    : >"$E2E_DIR/tcp"
+    start_peer tcp "$E2E_DIR/tcp"
+    start_terno_with "TERNO_UPLOAD=nmea TERNO_COM1=$RECEIVER TERNO_COM2=tcp://127.0.0.1:$PEER_PORT"
+    wait_for_at 9 35 " Monitor GPS "
+    send Up Enter
+    wait_for_at 13 18 "001   5038.200N   00138.900W   NEEDLES FAIRWAY"
+}
+
 # start_create_twice [DIRECTORY]: terno-create twice in one pane (a second
 # tmux server straight after the first may not come up): first in $WORK,
 # then, once the test calls second_run, in DIRECTORY ($WORK unless given).

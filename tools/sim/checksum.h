@@ -1,13 +1,15 @@
-// The NMEA 0183 checksum: the exclusive-or of the characters between "$"
-// and "*", written as two upper-case hexadecimal digits.
+// The sentences terno-sim writes, checksummed as every NMEA 0183 sentence is
+// (devices/nmea_checksum.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "devices/nmea_checksum.h"
+
 namespace sim {
 
-std::string nmeaChecksum(std::string_view body);
+using devices::nmeaChecksum;
 
 // "$" + body + "*" + checksum: a whole sentence without its line end.
 std::string sentence(std::string_view body);

@@ -5,11 +5,12 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-const char* const Variables[] = {"TERNO_COM1", "TERNO_COM2",        "TERNO_LPT1",
-                                 "TERNO_LPT2", "TERNO_MODEM_LINES", "TERNO_RECORD"};
+const char* const Variables[] = {"TERNO_COM1",        "TERNO_COM2",   "TERNO_LPT1",  "TERNO_LPT2",
+                                 "TERNO_MODEM_LINES", "TERNO_RECORD", "TERNO_UPLOAD"};
 
 // Each test starts from an environment without the variables.
 struct DeviceMapTest : ::testing::Test {
@@ -47,6 +48,42 @@ TEST_F(DeviceMapTest, TakesThePathsFromTheEnvironment) {
 TEST_F(DeviceMapTest, OnlyIgnoreSkipsTheModemLines) {
     ::setenv("TERNO_MODEM_LINES", "yes", 1);
     EXPECT_TRUE(devices::DeviceMap::fromEnvironment().modemLines);
+}
+
+TEST_F(DeviceMapTest, UploadsTheClassicWayUnlessToldNmea) {
+    struct Case {
+        const char* value;  // nullptr: unset
+        devices::UploadForm form;
+    };
+    const Case cases[] = {
+        {nullptr, devices::UploadForm::Classic},
+        {"", devices::UploadForm::Classic},
+        {"classic", devices::UploadForm::Classic},
+        {"nmea", devices::UploadForm::Nmea},
+    };
+    for (const Case& c : cases) {
+        if (c.value)
+            ::setenv("TERNO_UPLOAD", c.value, 1);
+        else
+            ::unsetenv("TERNO_UPLOAD");
+        EXPECT_EQ(devices::DeviceMap::fromEnvironment().upload, c.form)
+            << (c.value ? c.value : "unset");
+    }
+}
+
+TEST_F(DeviceMapTest, AnUnknownUploadFormStopsTheStartNamingTheKnownOnes) {
+    for (const char* value : {"NMEA", "nmea0183", "yes", "\x1b]0;x\x07"}) {
+        ::setenv("TERNO_UPLOAD", value, 1);
+        try {
+            devices::DeviceMap::fromEnvironment();
+            ADD_FAILURE() << value << " was taken";
+        } catch (const std::invalid_argument& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("TERNO_UPLOAD"), std::string::npos) << message;
+            EXPECT_NE(message.find("classic or nmea"), std::string::npos) << message;
+            for (const char c : message) EXPECT_TRUE(c >= ' ' && c <= '~') << message;
+        }
+    }
 }
 
 TEST_F(DeviceMapTest, RecordsOnlyWhenTold) {

@@ -234,4 +234,21 @@ TEST_F(RouteUpload, AltFOnTheRouteNumberScreenCapturesTheRoute) {
     EXPECT_EQ(receiver.received(), "");
 }
 
+// Over the port and into the capture file alike: once, not once per
+// waypoint, the names as the IDs.
+TEST_F(RouteUpload, NmeaFormSendsTheRouteOnceWithChecksumAndCrLf) {
+    dir.write("gpswpt.dat", transfer_tests::libraryWith(library_tests::recordLine(
+                                1, "5038.200N", "00138.900W", "NEEDLES FAIRWAY")));
+    map.upload = devices::UploadForm::Nmea;
+    Receiver receiver;
+    map.com1 = receiver.slavePath();
+    mark(enterTransfer(keys), {1, 3}).press(keys::F7).press(keys::Enter);
+    keys.press(keys::Enter).idle(WholeJob);
+    keys.press(keys::F7).press(keys::Enter).press(keys::Down).press(keys::AltF).idle(WholeJob);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(textAt(20, 26, 14), "FILE TERNO.DAT");
+    EXPECT_EQ(receiver.received(), "$GPRTE,1,1,C,01,NEEDLES FAIRWAY,003*06\r\n");
+    EXPECT_EQ(contents(dir / "TERNO.DAT"), "$GPRTE,1,1,C,02,NEEDLES FAIRWAY,003*05\r\n");
+}
+
 }  // namespace

@@ -190,6 +190,19 @@ TEST_F(Upload, CaptureWritesTernoDatAfreshWithCarriageReturnAndLineFeed) {
     EXPECT_EQ(contents(dir / "TERNO.DAT"), lines);
 }
 
+TEST_F(Upload, NmeaFormSendsEachWaypointByNameWithChecksumAndCrLf) {
+    dir.write("gpswpt.dat", libraryWith(recordLine(1, "3415.250S", "15112.500E", "TEST")));
+    map.upload = devices::UploadForm::Nmea;
+    Receiver receiver;
+    map.com1 = receiver.slavePath();
+    mark(enterTransfer(keys), {3, 1}).press(keys::F2).press(keys::Enter).idle(WholeJob);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
+    EXPECT_EQ(receiver.received(),
+              "$GPWPL,3415.250,S,15112.500,E,TEST*47\r\n"
+              "$GPWPL,0000.000,N,00000.000,W,003*6A\r\n");
+}
+
 TEST_F(Upload, EscOnThePortScreenBringsBackThePageAndTheMarks) {
     dir.write("gpswpt.dat", library_tests::createdLibrary());
     enterTransfer(keys)
