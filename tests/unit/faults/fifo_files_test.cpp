@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "support/monitor_fixture.h"
+#include "support/sample_sentences.h"
 #include "unit/devices/device_test_support.h"
 
 namespace {
+
+namespace sample = testing_support::sample;
 
 using device_tests::failureOf;
 using devices::Direction;
@@ -118,7 +121,7 @@ TEST_F(FifoLibraryMonitor, TheNameLookupGoesOnWithoutTheLibrary) {
     enterMonitor();
     // Waypoint 004 sends the monitor to the library for its name.
     sentence("$GPBWC,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C");
-    sentence("$GPGLL,4916.45,N,12311.12,W*71");
+    sentence(sample::Gll);
     keys.then([this] {
         EXPECT_EQ(textAt(8, 29, 5), " 004 ");
         EXPECT_EQ(textAt(8, 53, 15),

@@ -27,35 +27,26 @@ void routeAsked(transfer::TransferContext& t) {
 TEST_F(RouteNumberScreen, Layout) {
     routeAsked(t);
     ASSERT_FALSE(call());
-    struct Piece {
-        int row;
-        int column;
-        std::string text;
-        console::Colour colour;
-    };
-    const console::Colour normal{14, 9};
-    const Piece pieces[] = {
-        {5, 18, "Esc to Select Screen", normal},
-        {6, 18, std::string(20, '\xFE') + " ", {7, 9}},
-        {6, 11, "\xDB", normal},
-        {9, 33, "COMPLETE ROUTE", normal},
-        {10, 32, std::string(17, '\xC4'), normal},
-        {11, 32, "ROUTE NUMBER  01 ", normal},
-        {11, 45, " 01 ", {0, 15}},
-        {13, 14, std::string(56, '\xC4'), normal},
-        {14, 14, "        Up/Down arrow keys change ROUTE NUMBER", normal},
-        {15, 14, std::string(26, ' ') + "\x04\x04\x04 ", normal},
-        {16, 15, "        Twenty waypoints per route - maximum", normal},
-        {17, 14, std::string(56, '\xC4'), normal},
-        {20, 51, "Enter to Upload", normal},
+    using testing_support::Highlighted;
+    using testing_support::Normal;
+    expectCells({
+        {5, 18, "Esc to Select Screen", Normal},
+        {6, 18, std::string(20, '\xFE'), {7, 9}},
+        {6, 38, " ", Normal},
+        {6, 11, "\xDB", Normal},
+        {9, 33, "COMPLETE ROUTE", Normal},
+        {10, 32, std::string(17, '\xC4'), Normal},
+        {11, 32, "ROUTE NUMBER ", Normal},
+        {11, 45, " 01 ", Highlighted},
+        {13, 14, std::string(56, '\xC4'), Normal},
+        {14, 14, "        Up/Down arrow keys change ROUTE NUMBER", Normal},
+        {15, 14, std::string(26, ' ') + "\x04\x04\x04 ", Normal},
+        {16, 15, "        Twenty waypoints per route - maximum", Normal},
+        {17, 14, std::string(56, '\xC4'), Normal},
+        {20, 51, "Enter to Upload", Normal},
         {21, 51, std::string(15, '\xFE'), {7, 9}},
-    };
-    for (const Piece& p : pieces) {
-        SCOPED_TRACE(p.text);
-        EXPECT_EQ(textAt(p.row, p.column, static_cast<int>(p.text.size())), p.text);
-        EXPECT_EQ(colourAt(p.row, p.column), p.colour);
-    }
-    EXPECT_EQ(con->screen().colour(), normal);
+    });
+    EXPECT_EQ(con->screen().colour(), Normal);
 }
 
 TEST_F(RouteNumberScreen, KeysChangeTheNumberWithinOneToNinetyNine) {

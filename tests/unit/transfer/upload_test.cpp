@@ -201,7 +201,7 @@ TEST_F(Upload, EscOnThePortScreenBringsBackThePageAndTheMarks) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(10, 18, 3), "499");
     EXPECT_EQ(textAt(12, 18, 3), "001");
-    EXPECT_EQ(colourAt(12, 18), (console::Colour{0, 15}));
+    EXPECT_EQ(colourAt(12, 18), testing_support::Highlighted);
     EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
 }
 
@@ -224,7 +224,7 @@ TEST_F(Upload, APortThatVanishesMidwayShowsItsScreenAndEscBringsBackTheList) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(10, 18, 3), "007");
     EXPECT_EQ(textAt(13, 18, 3), "010");
-    EXPECT_EQ(colourAt(13, 18), (console::Colour{0, 15}));
+    EXPECT_EQ(colourAt(13, 18), testing_support::Highlighted);
     EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
     EXPECT_FALSE(program->channels.isOpen(1));
     EXPECT_FALSE(program->con.failures().armed());
@@ -243,7 +243,7 @@ TEST_F(Upload, ACaptureFileThatCannotBeWrittenShowsItsScreenAndKeepsTheMarks) {
     keys.press(keys::Esc).idle(2);
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(13, 18, 3), "010");
-    EXPECT_EQ(colourAt(13, 18), (console::Colour{0, 15}));
+    EXPECT_EQ(colourAt(13, 18), testing_support::Highlighted);
     // The write-protection recovery of the main menu's call is armed again.
     EXPECT_TRUE(program->con.failures().armed());
 }

@@ -1,0 +1,45 @@
+// What the screen tests say of a screen: the colour pairs the screens use,
+// a cell of expected text at its place in its colour, and the degree sign
+// written '@' in expected texts, since CP437's 0xF8 reads badly in a table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/terminal/screen.h"
+
+namespace testing_support {
+
+// Yellow on light blue: the ground of every screen.
+inline constexpr console::Colour Normal{14, 9};
+// Black on white: a chosen item, a marked waypoint, a monitor value.
+inline constexpr console::Colour Highlighted{0, 15};
+
+struct Cell {
+    int row;
+    int column;
+    std::string text;
+    console::Colour colour = Highlighted;
+};
+
+// '@' as the degree sign, 0xF8.
+inline std::string withDegrees(std::string text) {
+    for (char& c : text)
+        if (c == '@') c = '\xF8';
+    return text;
+}
+
+// Each cell's text at its place, every character of it in its colour.
+inline void expectCells(const console::Screen& screen, const std::vector<Cell>& cells) {
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(testing::Message() << "row " << cell.row << " column " << cell.column);
+        const int width = static_cast<int>(cell.text.size());
+        EXPECT_EQ(screen.textAt(cell.row, cell.column, width), cell.text);
+        for (int i = 0; i < width; ++i)
+            EXPECT_EQ(screen.colourAt(cell.row, cell.column + i), cell.colour) << "offset " << i;
+    }
+}
+
+}  // namespace testing_support
