@@ -31,6 +31,12 @@ inline std::string withDegrees(std::string text) {
     return text;
 }
 
+// The cells with '@' in their texts as the degree sign.
+inline std::vector<Cell> degreeCells(std::vector<Cell> cells) {
+    for (Cell& cell : cells) cell.text = withDegrees(cell.text);
+    return cells;
+}
+
 // Each cell's text at its place, every character of it in its colour.
 inline void expectCells(const console::Screen& screen, const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
