@@ -48,8 +48,5 @@ send Escape
 wait_for_at 8 18 "Choose the com port that is connected to the GPS"
 expect_colour 11 38 6 "$BLACK_ON_GREY"
 
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

@@ -25,10 +25,7 @@ touch "$SENTENCES.down"
 wait_until [ ! -e "$SENTENCES.down" ]
 printf '$GPGLL,4916.45,N,12311.12,W*71\r\n' >"$SENTENCES"
 wait_for_at 8 53 "  49°16.45'N"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 
 # open_fails VALUE TEXT: the serial-open screen of COM1 names why.
 open_fails() {
@@ -62,8 +59,5 @@ wait_for_at 11 21 "The attempt to open COM1 failed."
 wait_until eval '[[ "$(text_at 15 21 50 | grep -F -c ": given up at Esc.")" == 1 ]]'
 send Escape
 wait_for_at 8 18 "Choose the com port that is connected to the GPS"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

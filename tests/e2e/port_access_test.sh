@@ -30,8 +30,5 @@ expect_text 12 21 "Make sure the correct COM port was"
 expect_text 16 21 "$advice"
 send Escape
 wait_for_at 8 18 "Choose the com port that is connected to the GPS"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"
