@@ -17,6 +17,7 @@
 #include "devices/printers/printout_hold.h"
 #include "support/driven_keys.h"
 #include "support/private_cupsd.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -146,14 +147,11 @@ TEST_P(CupsPrinterRefusal, FailsTheOpenWithCupsReason) {
     GetParam().before(cupsd);
     map.lpt2 = GetParam().value;
     devices::Channels channels(con, map);
-    try {
-        channels.openChannel(1, "LPT2", Direction::Output);
-        ADD_FAILURE() << "the open succeeded";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "open LPT2");
-        EXPECT_TRUE(failure.reason().starts_with(GetParam().reason)) << failure.reason();
-        EXPECT_EQ(failure.subject(), GetParam().value);
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels.openChannel(1, "LPT2", Direction::Output); });
+    EXPECT_EQ(failure.operation, "open LPT2");
+    EXPECT_TRUE(failure.reason.starts_with(GetParam().reason)) << failure.reason;
+    EXPECT_EQ(failure.subject, GetParam().value);
     EXPECT_FALSE(channels.isOpen(1));
 }
 

@@ -16,6 +16,7 @@
 #include "console/flow/failure.h"
 #include "library/waypoint_table.h"
 #include "support/nmea_logs.h"
+#include "support/raised_failure.h"
 #include "support/rule_bytes.h"
 
 namespace {
@@ -240,15 +241,12 @@ TEST_P(FieldReaderCases, ReadsTheFieldsThenEndsAsExpected) {
             break;
         case Ending::PastEnd:
         case Ending::TooLong:
-            try {
-                devices::readField(source, c.rules);
-                ADD_FAILURE() << "the read after the last field succeeded";
-            } catch (const console::Failure& failure) {
-                EXPECT_EQ(failure.operation(), "read TEST");
-                EXPECT_EQ(failure.reason(), c.ending == Ending::PastEnd
-                                                ? "input past end"
-                                                : "field longer than 17000 characters");
-            }
+            const auto failure =
+                testing_support::raisedBy([&] { devices::readField(source, c.rules); });
+            EXPECT_EQ(failure.operation, "read TEST");
+            EXPECT_EQ(failure.reason, c.ending == Ending::PastEnd
+                                          ? "input past end"
+                                          : "field longer than 17000 characters");
             break;
     }
 }
@@ -272,12 +270,9 @@ TEST(FieldReaderLibrary, Reads500RecordsAndFailsAtThe501st) {
         EXPECT_EQ(devices::readField(source, FieldRules::File), "00000.000W");
         EXPECT_EQ(devices::readField(source, FieldRules::File), std::string("NAME ") + number);
     }
-    try {
-        devices::readField(source, FieldRules::File);
-        ADD_FAILURE() << "the 501st record was read";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), "input past end");
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { devices::readField(source, FieldRules::File); });
+    EXPECT_EQ(failure.reason, "input past end");
 }
 
 // A sentence as the log has it: its header and how many fields it has.

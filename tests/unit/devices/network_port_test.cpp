@@ -11,6 +11,7 @@
 #include "devices/receivers/receive_intake.h"
 #include "devices/unique_fd.h"
 #include "loopback.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -135,27 +136,21 @@ TEST_F(NetworkPortTest, ARefusedConnectionGivesTheSystemsReasonAboutTheValue) {
     }
     const std::string value = "tcp://127.0.0.1:" + std::to_string(port);
     useCom1(value);
-    try {
-        channels->openChannel(1, MonitorCom1, Direction::Input);
-        ADD_FAILURE() << "opened";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "open COM1");
-        EXPECT_EQ(failure.reason(), "Connection refused");
-        EXPECT_EQ(failure.subject(), value);
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels->openChannel(1, MonitorCom1, Direction::Input); });
+    EXPECT_EQ(failure.operation, "open COM1");
+    EXPECT_EQ(failure.reason, "Connection refused");
+    EXPECT_EQ(failure.subject, value);
     EXPECT_FALSE(channels->isOpen(1));
 }
 
 TEST_F(NetworkPortTest, ANameThatDoesNotResolveGivesTheResolversReason) {
     useCom1("tcp://nonexistent.invalid:10110");
-    try {
-        channels->openChannel(1, MonitorCom1, Direction::Input);
-        ADD_FAILURE() << "opened";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "open COM1");
-        EXPECT_FALSE(failure.reason().empty());
-        EXPECT_EQ(failure.subject(), "tcp://nonexistent.invalid:10110");
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels->openChannel(1, MonitorCom1, Direction::Input); });
+    EXPECT_EQ(failure.operation, "open COM1");
+    EXPECT_FALSE(failure.reason.empty());
+    EXPECT_EQ(failure.subject, "tcp://nonexistent.invalid:10110");
 }
 
 TEST_F(NetworkPortTest, AMalformedValueIsAFailureOfTheOpen) {

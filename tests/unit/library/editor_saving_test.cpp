@@ -10,11 +10,7 @@
 namespace {
 
 using console::Colour;
-using library_tests::contents;
-using library_tests::createdLibrary;
-using library_tests::EditorFixture;
-using library_tests::inodeOf;
-using library_tests::recordLine;
+using namespace library_tests;
 namespace keys = console::keys;
 
 using EditorSaving = EditorFixture;

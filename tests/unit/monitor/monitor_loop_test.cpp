@@ -15,8 +15,7 @@
 
 namespace {
 
-namespace sample = testing_support::sample;
-
+using namespace testing_support;
 using console::EventSource;
 using console::EventState;
 using console::Place;
@@ -24,8 +23,6 @@ namespace keys = console::keys;
 using monitor::Area;
 using monitor::MonitorMode;
 using Kind = monitor::SentenceCounts::Kind;
-using testing_support::MonitorFixture;
-using testing_support::OpenCounter;
 
 const std::string Gll = sample::Gll;
 const std::string Bwc = "$GPBWC,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C";
@@ -38,7 +35,7 @@ const std::string Position =
 
 struct MonitorLoop : MonitorFixture {
     bool inMainMenu() const { return textAt(9, 35, 13) == " Monitor GPS "; }
-    bool gpsIndicator() const { return colourAt(14, 3) == testing_support::Highlighted; }
+    bool gpsIndicator() const { return colourAt(14, 3) == Highlighted; }
     EventState state(EventSource source) const { return program->con.events().state(source); }
 };
 

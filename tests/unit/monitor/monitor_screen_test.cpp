@@ -9,15 +9,11 @@
 
 namespace {
 
-namespace sample = testing_support::sample;
-
+using namespace testing_support;
 using console::Colour;
 using console::EventSource;
 using console::EventState;
 namespace keys = console::keys;
-using testing_support::Highlighted;
-using testing_support::MonitorFixture;
-using testing_support::Normal;
 
 struct MonitorScreen : MonitorFixture {
     void expectColumn(int column, int fromRow, int toRow, unsigned char character, Colour colour) {
