@@ -125,7 +125,15 @@ TEST(RouteSentence, CarriesEveryMarkedWaypointInIndexOrder) {
     EXPECT_EQ(transfer::routeSentence(marks, waypoints, {5, "C"}).size(), 95u);
 }
 
-using RouteUpload = testing_support::ProgramFixture;
+// The program on the created library, with a receiver on COM1.
+struct RouteUpload : testing_support::ProgramFixture {
+    RouteUpload() {
+        dir.write("gpswpt.dat", library_tests::createdLibrary());
+        map.com1 = receiver.slavePath();
+    }
+
+    Receiver receiver;
+};
 
 console::ScriptedKeys& enterTransfer(console::ScriptedKeys& script) {
     return script.press(keys::Up).press(keys::Enter);
@@ -144,7 +152,6 @@ std::string repeated(const std::string& line, int times) {
 }
 
 TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
     std::string twenty = "$GPRTE,1,1,C,01";
     for (int n = 1; n <= 20; ++n) twenty += "," + transfer_tests::numberText(n);
     struct Case {
@@ -159,8 +166,8 @@ TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
-        Receiver receiver;
-        map.com1 = receiver.slavePath();
+        Receiver fresh;
+        map.com1 = fresh.slavePath();
         keys = console::ScriptedKeys();
         mark(enterTransfer(keys), c.marked).press(keys::F7).press(keys::Enter);
         for (console::Key key : c.routeKeys) keys.press(key);
@@ -168,15 +175,11 @@ TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
         EXPECT_FALSE(run());
         EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
         EXPECT_EQ(program->transfer.routeState, transfer::RouteState::None);
-        EXPECT_EQ(receiver.received(),
-                  repeated(c.sentence + "\r", static_cast<int>(c.marked.size())));
+        EXPECT_EQ(fresh.received(), repeated(c.sentence + "\r", static_cast<int>(c.marked.size())));
     }
 }
 
 TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsNumber) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
-    Receiver receiver;
-    map.com1 = receiver.slavePath();
     mark(enterTransfer(keys), firstWaypoints(21)).press(keys::F7).press(keys::Enter);
     repeat(keys, keys::Down, 6).press(keys::Enter).idle().then([&] {
         EXPECT_EQ(textAt(20, 20, 23), "Maximum of 20 Waypoints");
@@ -200,9 +203,6 @@ TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsN
 }
 
 TEST_F(RouteUpload, EscOnTheRouteNumberScreenBringsBackThePageAndSendsNothing) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
-    Receiver receiver;
-    map.com1 = receiver.slavePath();
     enterTransfer(keys).press(keys::Space).press(keys::Down).press(keys::F7).press(keys::Enter);
     keys.press(keys::Down).press(keys::Esc).idle(2);
     EXPECT_FALSE(run());
@@ -214,9 +214,6 @@ TEST_F(RouteUpload, EscOnTheRouteNumberScreenBringsBackThePageAndSendsNothing) {
 }
 
 TEST_F(RouteUpload, AltFOnTheRouteNumberScreenCapturesTheRoute) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
-    Receiver receiver;
-    map.com1 = receiver.slavePath();
     mark(enterTransfer(keys), {1, 3}).press(keys::F7).press(keys::Enter);
     keys.type("!").press(keys::Down).press(keys::AltF).idle(WholeJob);
     EXPECT_FALSE(run());

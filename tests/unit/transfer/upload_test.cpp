@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/program_fixture.h"
+#include "support/waypoint_entries.h"
 #include "transfer_test_support.h"
 
 namespace {
@@ -27,12 +28,7 @@ using transfer_tests::WholeJob;
 namespace keys = console::keys;
 
 library::WaypointEntry entry(const char* number, const char* latitude, const char* longitude) {
-    library::WaypointEntry e;
-    e.number.assign(number);
-    e.latitude.assign(latitude);
-    e.longitude.assign(longitude);
-    e.name.assign("TEST");
-    return e;
+    return testing_support::waypointEntry(number, latitude, longitude, "TEST");
 }
 
 TEST(UploadSentence, FieldsAreSentAsTheyStand) {
