@@ -50,6 +50,18 @@ class CupsPrinterTest : public testing_support::HeadlessFixture<testing_support:
         channels.closeChannel(1);
     }
 
+    // A data log's hold with one block, left by a failure as the monitor's
+    // way out leaves it; `beforeTheFailure` runs just before it.
+    void leaveAHold(devices::Channels& channels, const std::function<void()>& beforeTheFailure) {
+        try {
+            devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
+            print(channels, "LPT2", "block 1\r\n");
+            beforeTheFailure();
+            throw console::Failure("read COM1", "gone");
+        } catch (const console::Failure&) {
+        }
+    }
+
     testing_support::PrivateCupsd cupsd;
     console::Console con{display, keys};
 };
@@ -172,12 +184,7 @@ TEST_F(CupsPrinterTest, AHoldMakesItsPrintoutsOneJob) {
 
 TEST_F(CupsPrinterTest, AHoldLeftByAFailureStillSends) {
     devices::Channels channels(con, map);
-    try {
-        devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
-        print(channels, "LPT2", "block 1\r\n");
-        throw console::Failure("read COM1", "gone");
-    } catch (const console::Failure&) {
-    }
+    leaveAHold(channels, [] {});
     EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"block 1\r\n"});
 }
 
@@ -257,13 +264,7 @@ TEST_F(CupsPrinterTest, EscGivesUpASendAndThePrintoutGoesBeforeTheNextOne) {
 // and the limit still ends it.
 TEST_F(CupsPrinterTest, AHoldLeftWhileTheServerNeverAnswersKeepsItsPrintout) {
     devices::Channels channels(con, map);
-    try {
-        devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
-        print(channels, "LPT2", "block 1\r\n");
-        cupsd.pause();
-        throw console::Failure("read COM1", "gone");
-    } catch (const console::Failure&) {
-    }
+    leaveAHold(channels, [this] { cupsd.pause(); });
     cupsd.resume();
     EXPECT_EQ(channels.keepUnsentPrintouts(),
               std::vector<std::string>{"1 printout for LPT2 (cups:Q) could not be sent: CUPS "
