@@ -24,6 +24,15 @@ struct Cell {
     console::Colour colour = Highlighted;
 };
 
+// What the standard frame shows of every screen in it: the Esc hint at the
+// top left over its light grey underline, and two corners of the frame.
+inline std::vector<Cell> frameCells(const std::string& escHint) {
+    return {{5, 18, escHint, Normal},
+            {6, 18, std::string(escHint.size(), '\xFE'), {7, 9}},
+            {5, 11, std::string(5, '\xDC'), Normal},
+            {20, 68, std::string(5, '\xDF'), Normal}};
+}
+
 // '@' as the degree sign, 0xF8.
 inline std::string withDegrees(std::string text) {
     for (char& c : text)

@@ -43,13 +43,21 @@ std::string receive(int fd, std::size_t count) {
 
 struct Abandoned {};
 
-using NetworkPortTest = device_tests::Com1Test;
+struct NetworkPortTest : device_tests::Com1Test {
+    // COM1 at `address`, a scheme and host, and the port of `server`, a
+    // listener of the test's, opened by `openString`: the server's end of
+    // the connection.
+    UniqueFd connect(const UniqueFd& server, const std::string& address,
+                     std::string_view openString, Direction direction) {
+        useCom1(address + ":" + std::to_string(portOf(server.get())));
+        channels->openChannel(1, openString, direction);
+        return acceptFrom(server.get());
+    }
+};
 
 TEST_F(NetworkPortTest, ReadsSentencesSplitAcrossSegmentsAsASerialLineGivesThem) {
     const UniqueFd server = listener();
-    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "tcp://127.0.0.1", MonitorCom1, Direction::Input);
     sendAll(peer.get(), "$GPGLL,4916.4");
     EXPECT_EQ(channels->readField(1), "$GPGLL");
     sendAll(peer.get(), "5,N*1C\r\n$GPZDA,1200");
@@ -61,10 +69,9 @@ TEST_F(NetworkPortTest, ReadsSentencesSplitAcrossSegmentsAsASerialLineGivesThem)
 
 TEST_F(NetworkPortTest, ADroppedConnectionIsADisconnectedDeviceAndTheReopenReconnects) {
     const UniqueFd server = listener();
-    useCom1("tcp://[::ffff:127.0.0.1]:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
     {
-        const UniqueFd peer = acceptFrom(server.get());
+        const UniqueFd peer =
+            connect(server, "tcp://[::ffff:127.0.0.1]", MonitorCom1, Direction::Input);
         sendAll(peer.get(), "$GPGLL,49");
     }
     EXPECT_EQ(channels->readField(1), "$GPGLL");
@@ -82,9 +89,7 @@ TEST_F(NetworkPortTest, ADroppedConnectionIsADisconnectedDeviceAndTheReopenRecon
 
 TEST_F(NetworkPortTest, AnUploadReachesThePeerByteForByteThenTheStreamEnds) {
     const UniqueFd server = listener();
-    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, UploadCom1, Direction::Output);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "tcp://127.0.0.1", UploadCom1, Direction::Output);
     channels->writeLine(1, "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B");
     channels->closeChannel(1);
     EXPECT_EQ(receive(peer.get(), 100), "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B\r");
@@ -116,9 +121,7 @@ TEST_F(NetworkPortTest, APeerThatStopsReadingFailsTheUpload) {
     const std::string upload(20000, 'w');
     for (const Case& c : cases) {
         const UniqueFd server = stalledListener();
-        useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-        channels->openChannel(1, c.openString, Direction::Output);
-        const UniqueFd peer = acceptFrom(server.get());
+        const UniqueFd peer = connect(server, "tcp://127.0.0.1", c.openString, Direction::Output);
         EXPECT_EQ(failureOf([&] {
                       channels->writeText(1, upload);
                       channels->closeChannel(1);
@@ -232,9 +235,7 @@ TEST_F(NetworkPortTest, DatagramsAreTakenWholeOrDroppedAndAnEmptyOneIsNothing) {
 // keeps the connection.
 TEST_F(NetworkPortTest, AReopenDropsTheUnreadInputAndKeepsTheConnection) {
     const UniqueFd server = listener();
-    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "tcp://127.0.0.1", MonitorCom1, Direction::Input);
     sendAll(peer.get(), "$GPGLL,old,");
     EXPECT_EQ(channels->readField(1), "$GPGLL");
     // More than the receive buffer holds: the rest waits in the socket.
@@ -278,9 +279,7 @@ TEST_F(NetworkPortTest, AnUploadGoesAsADatagramWhereTheValueSays) {
 
 TEST_F(NetworkPortTest, GpsdIsAskedForNmeaAndOnlyItsSentencesPass) {
     const UniqueFd server = listener();
-    useCom1("gpsd://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "gpsd://127.0.0.1", MonitorCom1, Direction::Input);
     const std::string watch = "?WATCH={\"enable\":true,\"nmea\":true}\n";
     EXPECT_EQ(receive(peer.get(), watch.size()), watch);
     sendAll(peer.get(),

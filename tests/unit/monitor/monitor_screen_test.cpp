@@ -24,14 +24,11 @@ struct MonitorScreen : MonitorFixture {
         }
     }
     void expectBothModes() {
+        expectCells(frameCells("Esc to Main Menu"));
         expectCells({
-            {5, 18, "Esc to Main Menu", Normal},
-            {6, 18, std::string(16, '\xFE'), {7, 9}},
             {5, 37, std::string(29, '\xFE'), Normal},
             {5, 2, "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xB7", Normal},
             {20, 2, "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xBD", Normal},
-            {5, 11, "\xDC\xDC\xDC\xDC\xDC", Normal},
-            {20, 68, "\xDF\xDF\xDF\xDF\xDF", Normal},
             {7, 56, "Current", Normal},
             {8, 43, "Latitude\xB3", Normal},
             {9, 42, "Longitude\xB3", Normal},

@@ -29,9 +29,8 @@ TEST_F(RouteNumberScreen, Layout) {
     ASSERT_FALSE(call());
     using testing_support::Highlighted;
     using testing_support::Normal;
+    expectCells(testing_support::frameCells("Esc to Select Screen"));
     expectCells({
-        {5, 18, "Esc to Select Screen", Normal},
-        {6, 18, std::string(20, '\xFE'), {7, 9}},
         {6, 38, " ", Normal},
         {6, 11, "\xDB", Normal},
         {9, 33, "COMPLETE ROUTE", Normal},

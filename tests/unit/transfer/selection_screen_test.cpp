@@ -22,14 +22,11 @@ using TransferScreen = transfer_tests::TransferScreenFixture;
 
 TEST_F(TransferScreen, AFreshStartDrawsTheScreenTableAndWaypointOneOnThePointerRow) {
     ASSERT_FALSE(call());
+    expectCells(testing_support::frameCells("Esc to Main Menu"));
     expectCells({
-        {5, 18, "Esc to Main Menu", Normal},
-        {6, 18, std::string(16, '\xFE'), Underline},
         {6, 34, " ", Shadow},
         {6, 11, "\xDB", Normal},
         {19, 72, "\xDB", Normal},
-        {5, 11, "\xDC\xDC\xDC\xDC\xDC", Normal},
-        {20, 68, "\xDF\xDF\xDF\xDF\xDF", Normal},
         {3, 11, "Use Up/Dn arrow and PgUp/PgDn keys to change Wpt's", Underline},
         {2, 11, "SpaceBar Selects/Deselects individual waypoints", Underline},
         {1, 11, "Ctl+S keys Selects/Deselects all waypoints", Underline},
