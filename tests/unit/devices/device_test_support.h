@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,7 @@
 #include "devices/channels.h"
 #include "devices/ports.h"
 #include "support/headless_fixture.h"
+#include "support/read_only_dir.h"
 
 namespace device_tests {
 
@@ -33,6 +37,22 @@ std::string failureOf(Action action) {
 }
 
 using ChannelsTest = testing_support::ConsoleFixture;
+
+// Channels tests that need a disk nobody may write.
+struct ProtectedDiskTest : ChannelsTest {
+    // A directory nobody may write, holding GPSWPT.DAT with `library`, as
+    // the channels' directory; empty where this machine cannot make one
+    // (readOnly says why).
+    std::filesystem::path protectDisk(const std::string& library) {
+        const auto where = dir / "protected";
+        readOnly.emplace(where, std::map<std::string, std::string>{{"GPSWPT.DAT", library}});
+        if (!readOnly->ready()) return {};
+        map.directory = where;
+        return where;
+    }
+
+    std::optional<testing_support::ReadOnlyDir> readOnly;
+};
 
 // Channels made once COM1 leads to the value a case gives it.
 struct Com1Test : testing_support::ConsoleFixture {

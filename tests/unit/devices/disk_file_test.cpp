@@ -7,7 +7,6 @@
 #include <string>
 
 #include "device_test_support.h"
-#include "support/read_only_dir.h"
 #include "support/small_disk.h"
 
 namespace {
@@ -16,7 +15,7 @@ using device_tests::failureOf;
 using devices::Direction;
 using testing_support::contents;
 
-struct DiskFileTest : device_tests::ChannelsTest {
+struct DiskFileTest : device_tests::ProtectedDiskTest {
     devices::Channels channels{con, map};
 
     std::vector<std::string> names() const { return testing_support::fileNames(dir.path()); }
@@ -75,10 +74,7 @@ TEST_F(DiskFileTest, OutputEmptiesTheFileUnderItsOwnName) {
 }
 
 TEST_F(DiskFileTest, AWriteProtectedDiskRefusesTheScratchFile) {
-    const auto protectedDir = dir / "protected";
-    testing_support::ReadOnlyDir readOnly(protectedDir, {{"GPSWPT.DAT", "001\r\n"}});
-    if (!readOnly.ready()) GTEST_SKIP() << readOnly.why();
-    map.directory = protectedDir;
+    if (protectDisk("001\r\n").empty()) GTEST_SKIP() << readOnly->why();
     devices::Channels onProtected(con, map);
     onProtected.openChannel(1, "gpswpt.dat", Direction::Input);
     EXPECT_EQ(onProtected.readField(1), "001");

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "device_test_support.h"
-#include "support/read_only_dir.h"
 #include "support/small_disk.h"
 
 namespace {
@@ -20,7 +19,7 @@ using device_tests::failureOf;
 using devices::Direction;
 using testing_support::contents;
 
-using ReplaceFileTest = device_tests::ChannelsTest;
+using ReplaceFileTest = device_tests::ProtectedDiskTest;
 
 TEST_F(ReplaceFileTest, TheNewContentsKeepTheOldNameAndMode) {
     struct Case {
@@ -82,10 +81,8 @@ TEST_F(ReplaceFileTest, AnAbandonedReplacementLeavesTheOldFile) {
 }
 
 TEST_F(ReplaceFileTest, AReadOnlyDirectoryRefusesTheReplacement) {
-    const auto protectedDir = dir / "protected";
-    testing_support::ReadOnlyDir readOnly(protectedDir, {{"GPSWPT.DAT", "old\r\n"}});
-    if (!readOnly.ready()) GTEST_SKIP() << readOnly.why();
-    map.directory = protectedDir;
+    const auto protectedDir = protectDisk("old\r\n");
+    if (protectedDir.empty()) GTEST_SKIP() << readOnly->why();
     devices::Channels channels(con, map);
     EXPECT_NE(failureOf([&] { channels.openChannel(1, "gpswpt.dat", Direction::Replace); }), "");
     EXPECT_FALSE(channels.isOpen(1));
