@@ -17,6 +17,7 @@
 #include "devices/ports.h"
 #include "support/headless_fixture.h"
 #include "support/read_only_dir.h"
+#include "support/small_disk.h"
 
 namespace device_tests {
 
@@ -38,7 +39,8 @@ std::string failureOf(Action action) {
 
 using ChannelsTest = testing_support::ConsoleFixture;
 
-// Channels tests that need a disk nobody may write.
+// Channels tests on disks that refuse writes: one nobody may write, one
+// nearly full.
 struct ProtectedDiskTest : ChannelsTest {
     // A directory nobody may write, holding GPSWPT.DAT with `library`, as
     // the channels' directory; empty where this machine cannot make one
@@ -51,7 +53,18 @@ struct ProtectedDiskTest : ChannelsTest {
         return where;
     }
 
+    // A 16 kB disk as the channels' directory; empty where this machine
+    // cannot make one (smallDisk says why).
+    std::filesystem::path makeSmallDisk() {
+        const auto where = dir / "small";
+        smallDisk.emplace(where, "16k");
+        if (!smallDisk->whyNotSmall().empty()) return {};
+        map.directory = where;
+        return where;
+    }
+
     std::optional<testing_support::ReadOnlyDir> readOnly;
+    std::optional<testing_support::SmallDisk> smallDisk;
 };
 
 // Channels made once COM1 leads to the value a case gives it.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "device_test_support.h"
-#include "support/small_disk.h"
 
 namespace {
 
@@ -84,10 +83,8 @@ TEST_F(DiskFileTest, AWriteProtectedDiskRefusesTheScratchFile) {
 }
 
 TEST_F(DiskFileTest, AFullDiskFailsTheWriteOrTheClose) {
-    const auto small = dir / "small";
-    testing_support::SmallDisk disk(small, "16k");
-    if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
-    map.directory = small;
+    const auto small = makeSmallDisk();
+    if (small.empty()) GTEST_SKIP() << smallDisk->whyNotSmall();
     // 20 kB stay in the channel's buffer until the close; 90 kB do not.
     for (int lines : {450, 2000}) {
         SCOPED_TRACE(lines);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "device_test_support.h"
 #include "devices/receivers/receive_intake.h"
@@ -53,6 +54,10 @@ struct NetworkPortTest : device_tests::Com1Test {
         channels->openChannel(1, openString, direction);
         return acceptFrom(server.get());
     }
+    // The next fields COM1 reads.
+    void expectFields(const std::vector<std::string>& fields) {
+        for (const std::string& field : fields) EXPECT_EQ(channels->readField(1), field);
+    }
 };
 
 TEST_F(NetworkPortTest, ReadsSentencesSplitAcrossSegmentsAsASerialLineGivesThem) {
@@ -61,9 +66,7 @@ TEST_F(NetworkPortTest, ReadsSentencesSplitAcrossSegmentsAsASerialLineGivesThem)
     sendAll(peer.get(), "$GPGLL,4916.4");
     EXPECT_EQ(channels->readField(1), "$GPGLL");
     sendAll(peer.get(), "5,N*1C\r\n$GPZDA,1200");
-    EXPECT_EQ(channels->readField(1), "4916.45");
-    EXPECT_EQ(channels->readField(1), "N*1C");
-    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    expectFields({"4916.45", "N*1C", "$GPZDA"});
     channels->closeChannel(1);
 }
 
@@ -204,10 +207,7 @@ TEST_F(NetworkPortTest, DatagramsOfSeveralSentencesReadAsASerialLine) {
     channels->openChannel(1, MonitorCom1, Direction::Input);
     const std::string datagram = "$GPGLL,4916.45,N*1C\r\n$GPZDA,1200*00\r\n";
     ASSERT_EQ(sendDatagram("127.0.0.1", port, datagram), static_cast<ssize_t>(datagram.size()));
-    EXPECT_EQ(channels->readField(1), "$GPGLL");
-    EXPECT_EQ(channels->readField(1), "4916.45");
-    EXPECT_EQ(channels->readField(1), "N*1C");
-    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    expectFields({"$GPGLL", "4916.45", "N*1C", "$GPZDA"});
     channels->closeChannel(1);
 }
 
@@ -224,9 +224,7 @@ TEST_F(NetworkPortTest, DatagramsAreTakenWholeOrDroppedAndAnEmptyOneIsNothing) {
          {std::string(), std::string("$GPGLL,1*00\r\n"), "$GPTXT," + text + "\r\n$GPZDA,2*00\r\n",
           "$GPTXT," + std::string(20000, 'y') + "\r\n", std::string("$GPRMC,3*00\r\n")})
         ASSERT_EQ(sendDatagram("127.0.0.1", port, datagram), static_cast<ssize_t>(datagram.size()));
-    for (const std::string field :
-         {"$GPGLL", "1*00", "$GPTXT", text.c_str(), "$GPZDA", "2*00", "$GPRMC", "3*00"})
-        EXPECT_EQ(channels->readField(1), field);
+    expectFields({"$GPGLL", "1*00", "$GPTXT", text, "$GPZDA", "2*00", "$GPRMC", "3*00"});
     EXPECT_EQ(devices::ReceiveIntake::datagramsDropped(), droppedBefore + 1);
     channels->closeChannel(1);
 }
@@ -286,10 +284,7 @@ TEST_F(NetworkPortTest, GpsdIsAskedForNmeaAndOnlyItsSentencesPass) {
             "{\"class\":\"VERSION\",\"release\":\"3.25\"}\r\n"
             "{\"class\":\"DEVICES\",\"devices\":[]}\r\n$GPGLL,4916.45,N*1C\r\n"
             "{\"class\":\"TPV\",\"mode\":3}\r\n!AIVDM,1\r\n");
-    EXPECT_EQ(channels->readField(1), "$GPGLL");
-    EXPECT_EQ(channels->readField(1), "4916.45");
-    EXPECT_EQ(channels->readField(1), "N*1C");
-    EXPECT_EQ(channels->readField(1), "!AIVDM");
+    expectFields({"$GPGLL", "4916.45", "N*1C", "!AIVDM"});
     channels->closeChannel(1);
 }
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "device_test_support.h"
-#include "support/small_disk.h"
 
 namespace {
 
@@ -91,10 +90,8 @@ TEST_F(ReplaceFileTest, AReadOnlyDirectoryRefusesTheReplacement) {
 }
 
 TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFileWhereverTheWriteFails) {
-    const auto small = dir / "small";
-    testing_support::SmallDisk disk(small, "16k");
-    if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
-    map.directory = small;
+    const auto small = makeSmallDisk();
+    if (small.empty()) GTEST_SKIP() << smallDisk->whyNotSmall();
     // 20 kB stay in the channel's buffer and fail at the close; 90 kB fail
     // in a write, and the close that follows must not put the half in place.
     for (int lines : {450, 2000}) {
