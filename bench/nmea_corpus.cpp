@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/nmea_logs.h"
+
 namespace bench {
 
 namespace {
@@ -36,13 +38,7 @@ std::string concatenatedLogs(const std::string& directory) {
 }
 
 std::vector<std::string> sentenceLines(const std::string& path) {
-    std::istringstream in(readAll(path));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    }
-    return lines;
+    return testing_support::receiverLines(readAll(path));
 }
 
 std::vector<std::string> sentenceLinesOfLogs(const std::string& directory) {

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/flow/failure.h"
 #include "devices/receivers/field_reader.h"
+#include "support/rule_bytes.h"
 
 namespace {
 
@@ -17,36 +19,11 @@ constexpr auto Rules = devices::FieldRules::TERNO_FIELD_RULES;
     std::abort();
 }
 
-// A serial port never ends: a read that goes on past the bytes given would
-// wait there for the next character.
-struct WouldWait {};
-
-class InputBytes : public devices::ByteSource {
-  public:
-    InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    int peek() override {
-        if (at_ < size_) return data_[at_];
-        if (Rules == devices::FieldRules::Serial) throw WouldWait{};
-        return devices::EndOfData;
-    }
-    void take() override {
-        if (at_ == size_) broken("took a byte past the end of the data");
-        ++at_;
-    }
-    std::string readOperation() const override { return "read FUZZ"; }
-    std::size_t taken() const { return at_; }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    InputBytes source(data, size);
+    testing_support::RuleBytes source(std::string_view(reinterpret_cast<const char*>(data), size),
+                                      Rules, "read FUZZ");
     try {
         for (;;) {
             const std::size_t before = source.taken();
@@ -57,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const devices::InputPastEnd&) {
     } catch (const console::Failure&) {
-    } catch (const WouldWait&) {
+    } catch (const testing_support::WouldWait&) {
     }
+    if (source.taken() > size) broken("took a byte past the end of the data");
     return 0;
 }

@@ -8,9 +8,7 @@ PROTECTED="$WORK/protected"
 start_create_twice "$PROTECTED"
 wait_for_at 20 51 "Enter to Create"
 send Escape
-wait_for "exit status 0"
-[[ "$(screen | sed 's/ *$//' | grep -v '^$')" == "exit status 0" ]] ||
-    fail "the screen was not cleared at the end"
+expect_cleared_exit
 [[ ! -e "$WORK/GPSBAK.DAT" ]] || fail "Esc created the library"
 [[ ! -e "$WORK/GPTST.DAT" ]] || fail "the scratch file was left behind"
 

@@ -16,8 +16,7 @@ wait_for_at 11 10 "GPSBAK.DAT holds only 499 of its 500 waypoints."
 expect_text 12 10 "The file was left as it is."
 expect_text 15 10 "               ────   Esc to Exit   ────"
 [[ "$(text_at 5 31 21)" != "Edit Waypoint Library" ]] || fail "the editor's screen is still shown"
-send Escape
-wait_for "exit status 0"
+exit_program
 [[ "$(md5sum <"$WORK/GPSBAK.DAT")" == "$(library 499 | md5sum)" ]] || fail "GPSBAK.DAT was changed"
 
 # Room for GPSBAK.DAT but not for a second copy of it: a small tmpfs, as root.

@@ -50,9 +50,7 @@ send -l 12
 send Down
 wait_for_at 12 18 "002"
 send Escape
-wait_for "exit status 0"
-[[ "$(screen | sed 's/ *$//' | grep -v '^$')" == "exit status 0" ]] ||
-    fail "the screen was not cleared at the end"
+expect_cleared_exit
 [[ ! -e "$WORK/GPTST.DAT" ]] || fail "the scratch file is still there"
 [[ $(ls "$WORK") == GPSBAK.DAT ]] || fail "other files were left: $(ls "$WORK")"
 [[ $(stat -c %s "$WORK/GPSBAK.DAT") == 22500 ]] || fail "the saved GPSBAK.DAT is not 22,500 bytes"

@@ -25,13 +25,6 @@ jobs_written() { find "$JOBS" -name 'job-*' | wc -l; }
 # job N: the bytes of the Nth job, as the queue's device got them.
 job() { od -An -c "$JOBS/job-$1"; }
 
-leave() {
-    send Escape
-    wait_for_at 9 35 " Monitor GPS "
-    send Escape
-    wait_for "exit status 0"
-}
-
 # The printer opens cupsd has answered: each asks for the queue's attributes
 # once, and the access log has a line for each.
 opens() { grep -c '"POST / HTTP/1.1" 200 [0-9]* Get-Printer-Attributes' "$CUPS_DIR/log/access_log" || true; }
@@ -55,14 +48,7 @@ blocks_in() { grep -c '^Date   Time   Type of Fix' "$JOBS/job-$1"; }
 cupsd_signal() { kill "-$1" "$(cat "$CUPS_DIR/cupsd.pid")"; }
 # wait_long TEXT: until TEXT appears anywhere in the pane, past the 10 s a
 # step of a printout may wait for CUPS.
-wait_long() {
-    local i
-    for ((i = 0; i < 150; i++)); do
-        [[ "$(screen)" == *"$1"* ]] && return 0
-        sleep 0.1
-    done
-    fail "\"$1\" did not appear within 15 s"
-}
+wait_long() { wait_for "$1" 15; }
 # A key that must reach a wait for CUPS, not the screen before it: F3 and
 # Enter reach theirs within a few milliseconds.
 into_the_wait() { sleep 1; }
@@ -71,7 +57,7 @@ into_the_wait() { sleep 1; }
 start_on "$E2E_DIR/lpt1.txt"
 print_sample_list
 wait_for_at 20 25 "****************"
-leave
+leave_program
 start_on cups:Q
 print_sample_list
 wait_for_at 20 25 "****************"
@@ -108,7 +94,7 @@ send Escape
 wait_for_at 9 35 " Monitor GPS "
 wait_until [ -e "$JOBS/job-5" ]
 [[ $(blocks_in 4) == 1 && $(blocks_in 5) == 1 ]] || fail "jobs 4 and 5 are not one block each"
-leave
+leave_program
 echo "a printout kept: sent before the next one"
 
 # Refused at the port screen's open, with CUPS's reason.
@@ -129,7 +115,7 @@ for refusal in "${refusals[@]}"; do
     wait_for_at 8 18 "Choose the LPT port that is connected to printer"
     send Escape
     wait_for_at 13 18 "001"
-    leave
+    leave_program
     echo "refused: $value"
 done
 
@@ -187,7 +173,7 @@ send Escape
 wait_for_at 9 35 " Monitor GPS "
 wait_until [ -e "$JOBS/job-8" ]
 [[ $(blocks_in 7) == 1 && $(blocks_in 8) == 1 ]] || fail "jobs 7 and 8 are not one block each"
-leave
+leave_program
 echo "cupsd held still: an F3 given up at 10 s, Esc giving up a send, the block kept"
 
 # cupsd held still when the list's printer is chosen: the limit, then Esc,
@@ -211,7 +197,7 @@ send Enter
 wait_for_at 20 25 "****************"
 wait_until [ -e "$JOBS/job-9" ]
 [[ "$(job 9)" == "$(job 1)" ]] || fail "the list printed after the wait is $(od -c "$JOBS/job-9")"
-leave
+leave_program
 echo "cupsd held still: the list's printer given up at 10 s and at Esc, then printed"
 
 # cupsd gone after F3: the block cannot be sent, and at the end it is in
@@ -222,10 +208,7 @@ bash "$CUPSD" stop "$CUPS_DIR"
 send Escape
 wait_for_at 11 21 "The attempt to print on LPT1 failed."
 expect_text 16 21 "cups:Q: CUPS is not running."
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 # The line as printed, whatever the pane's width made of it.
 told="terno: 1 printout for LPT1 (cups:Q) could not be sent: CUPS is not running; it is in LPT1.PRN"
 wait_until eval '[[ "$(tm capture-pane -p -J -t e2e)" == *"$told"* ]]'

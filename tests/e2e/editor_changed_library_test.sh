@@ -72,6 +72,5 @@ cmp -s "$WORK/GPSWPT.NEW" "$E2E_DIR/own.dat" || fail "Esc changed GPSWPT.NEW"
 import
 [[ $status -eq 0 ]] || fail "the import after the editor: status $status: $err"
 grep -q "^002,5030.000N,00115.000W,Nab Tower" "$WORK/GPSWPT.DAT" || fail "the import is not in GPSWPT.DAT"
-send Escape
-wait_for "exit status 0"
+exit_program
 echo "PASS"

@@ -44,6 +44,5 @@ expected=$(for n in $(seq 1 500); do
     esac
 done | md5sum)
 [[ "$(md5sum <"$WORK/GPSWPT.DAT")" == "$expected" ]] || fail "GPSWPT.DAT is not as edited"
-send Escape
-wait_for "exit status 0"
+exit_program
 echo "PASS"

@@ -48,10 +48,7 @@ send Escape
 wait_for_at 8 18 "Choose the com port that is connected to the GPS"
 expect_colour 11 38 6 "$BLACK_ON_GREY"
 
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 # The missing library met on the way, told once the terminal is back, after
 # the last screen's text; the pane's width may have wrapped it.
 told="terno: no GPSWPT.DAT here: \`terno-create\` makes one as GPSBAK.DAT; rename it GPSWPT.DAT"

@@ -15,6 +15,5 @@ expect_colour 9 35 13 "$YELLOW_ON_BLUE"
 expect_text 9 35 " Monitor GPS "
 [[ "$(screen)" != *"exit status"* ]] || fail "the split Down was taken for Esc"
 
-send Escape
-wait_for "exit status 0"
+exit_program
 echo "PASS"

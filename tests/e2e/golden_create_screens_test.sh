@@ -10,6 +10,5 @@ send Enter
 wait_for_at 5 31 "Edit Waypoint Library"
 expect_golden create_editor
 
-send Escape
-wait_for "exit status 0"
+exit_program
 echo "PASS"

@@ -21,8 +21,5 @@ wait_for_at 2 4 "PDOP"
 send_once "$VOYAGE"
 expect_golden monitor_gps
 
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

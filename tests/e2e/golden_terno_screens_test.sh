@@ -16,8 +16,5 @@ send Up Enter
 wait_for_at 13 18 "001"
 expect_golden waypoint_selection
 
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

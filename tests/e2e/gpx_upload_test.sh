@@ -28,10 +28,6 @@ send Enter
 wait_for_at 20 25 "Up Load Completed"
 
 expected=$'$GPWPL,5042.600,N,00129.700,W,002\r$GPWPL,3351.408,S,15112.918,E,003\r'
-received_is_expected() { [[ "$(od -An -c "$RECEIVED")" == "$(printf '%s' "$expected" | od -An -c)" ]]; }
-wait_until received_is_expected
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+wait_until received_is "$RECEIVED" "$expected"
+leave_program
 echo "PASS"

@@ -87,8 +87,5 @@ for i in "${!patterns[@]}"; do
     [[ "${lines[i]}" =~ ${patterns[i]} ]] || fail "line $((i + 1)) of the block is \"${lines[i]}\""
 done
 
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

@@ -45,8 +45,5 @@ wait_for_at 9 15 "BRIDGE WRECK       "
 send F10
 wait_for_at 9 15 "BRIDGE WRECK       "
 wait_for_at 8 29 " 002 "
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

@@ -76,8 +76,5 @@ open_monitor
 wait_for_at 2 4 "PDOP"
 wait_for_at 8 29 " 005 "
 wait_for_at 9 15 "SALT MEAD"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

@@ -96,10 +96,7 @@ start_terno_as() {
 leave_com1_failure() {
     send Escape
     wait_for_at 8 18 "Choose the com port that is connected to the GPS"
-    send Escape
-    wait_for_at 9 35 " Monitor GPS "
-    send Escape
-    wait_for "exit status 0"
+    leave_program
 }
 
 main_menu_is_up() { wait_for_at 9 35 " Monitor GPS "; }
@@ -209,14 +206,15 @@ text_at() {
     printf '%s' "${line:$(($2 - 1)):$3}"
 }
 
-# wait_for TEXT: until TEXT appears anywhere in the pane (a few seconds at most).
+# wait_for TEXT [SECONDS]: until TEXT appears anywhere in the pane, for 5
+# seconds or SECONDS at most.
 wait_for() {
-    local i
-    for ((i = 0; i < 50; i++)); do
+    local i seconds=${2:-5}
+    for ((i = 0; i < seconds * 10; i++)); do
         [[ "$(screen)" == *"$1"* ]] && return 0
         sleep 0.1
     done
-    fail "\"$1\" did not appear"
+    fail "\"$1\" did not appear within $seconds s"
 }
 
 # wait_for_at ROW COLUMN TEXT: until TEXT is shown at that position.
@@ -380,6 +378,35 @@ follow() {
         [[ -z "$keys" ]] || send $keys
         wait_for "${step#*>}"
     done
+}
+
+# received_is FILE BYTES: FILE holds exactly BYTES (a missing FILE holds
+# nothing); for `wait_until received_is "$RECEIVED" "$expected"`.
+received_is() {
+    [[ "$(od -An -c "$1" 2>/dev/null)" == "$(printf '%s' "$2" | od -An -c)" ]]
+}
+
+# exit_program: Esc on a screen that Esc ends (the main menu, terno-create's
+# first screen), and the program gone with status 0.
+exit_program() {
+    send Escape
+    wait_for "exit status 0"
+}
+
+# leave_program: from a screen one Esc under terno's main menu, back to the
+# menu and out of the program with status 0.
+leave_program() {
+    send Escape
+    wait_for_at 9 35 " Monitor GPS "
+    exit_program
+}
+
+# expect_cleared_exit: the program has ended, its screen cleared but for the
+# exit status.
+expect_cleared_exit() {
+    wait_for "exit status 0"
+    [[ "$(screen | sed 's/ *$//' | grep -v '^$')" == "exit status 0" ]] ||
+        fail "the screen was not cleared at the end"
 }
 
 # sample_library PATH: terno-sim's sample library (a route from the Needles

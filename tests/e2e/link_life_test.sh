@@ -40,10 +40,7 @@ for moment in 0 0.3 0.6 0.9; do
 done
 wait_until position_shown
 wait_until eval '[[ "$(text_at 24 1 80)" =~ ^\ +$ ]]'
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 stop_sim
 
 # Over TCP: a simulator that dies is refused, named, and read again when
@@ -59,10 +56,7 @@ wait_until position_blank
 wait_until notice_says "COM1 (tcp://127.0.0.1:$port): connection refused; trying again"
 start_sim --tcp "$port"
 wait_until position_shown
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 stop_sim
 
 # A recording that cannot be written is said on row 24 and once more when

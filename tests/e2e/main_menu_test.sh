@@ -52,8 +52,7 @@ expect_colour 3 21 "${#notice}" "$YELLOW_ON_BLUE"
 send M-o
 wait_until blank_row_3
 
-send Escape
-wait_for "exit status 0"
+exit_program
 lines=$(screen | sed 's/ *$//' | grep -v '^$')
 [[ "$lines" == $'Type MANUAL for program info.\nexit status 0'* ]] ||
     fail "after Esc the terminal does not show the menu's last line"

@@ -25,10 +25,7 @@ touch "$SENTENCES.down"
 wait_until [ ! -e "$SENTENCES.down" ]
 printf '$GPGLL,4916.45,N,12311.12,W*71\r\n' >"$SENTENCES"
 wait_for_at 8 53 "  49°16.45'N"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 
 # open_fails VALUE TEXT: the serial-open screen of COM1 names why.
 open_fails() {

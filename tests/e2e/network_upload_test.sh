@@ -23,8 +23,7 @@ upload() {
 upload "tcp://127.0.0.1:$PEER_PORT"
 wait_for_at 20 25 "Up Load Completed"
 expected=$'$GPWPL,3415.250,S,15112.500,E,001\r'
-received_is_expected() { [[ "$(od -An -c "$SENTENCES.received" 2>/dev/null)" == "$(printf '%s' "$expected" | od -An -c)" ]]; }
-wait_until received_is_expected
+wait_until received_is "$SENTENCES.received" "$expected"
 
 listen_only=$(python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 # refused VALUE REASON: the upload failure screen gives the reason.

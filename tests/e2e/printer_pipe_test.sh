@@ -40,10 +40,7 @@ send Escape
 wait_for_at 8 18 "Choose the LPT port that is connected to printer"
 send Escape
 wait_for_at 13 18 "001"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "a far end that leaves: the printer screen"
 
 far_end stalls

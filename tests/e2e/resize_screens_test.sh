@@ -84,6 +84,5 @@ library editor|Down Enter>N/S, E/W keys toggle|0|0|0|Down|BRIDGE BUOY
 transfer screen|Up Enter>YARMOUTH ROADS|0|0|0|Down|SALT MEAD
 TABLE
 
-send Escape
-wait_for "exit status 0"
+exit_program
 echo "PASS"

@@ -30,7 +30,6 @@ wait_for_at 17 16 "$hint"
 # Esc still ends the program on a terminal that is too small.
 resize 50 10
 wait_for "Please enlarge it."
-send Escape
-wait_for "exit status 0"
+exit_program
 wait_for "Type MANUAL for program info."
 echo "PASS"

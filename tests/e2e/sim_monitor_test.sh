@@ -44,8 +44,5 @@ wait_for_at 8 29 " 013 "
 wait_for_at 9 15 "NAB TOWER"
 expect_steering_bar
 
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 echo "PASS"

@@ -33,8 +33,7 @@ expect_text 10 18 "004"
 expect_text 13 18 "007"
 
 expected=$'$GPWPL,3415.250,S,15112.500,E,001\r$GPWPL,0000.000,N,00000.000,W,002\r$GPWPL,0000.000,N,00000.000,W,003\r'
-received_is_expected() { [[ "$(od -An -c "$RECEIVED")" == "$(printf '%s' "$expected" | od -An -c)" ]]; }
-wait_until received_is_expected
+wait_until received_is "$RECEIVED" "$expected"
 
 # The marks stay: the list paged back shows them.
 send Home
@@ -43,6 +42,5 @@ expect_colour 13 17 5 "$BLACK_ON_GREY"
 send Escape
 wait_for_at 9 35 " Monitor GPS "
 [[ ! -e "$WORK/GPTST.DAT" ]] || fail "the scratch file was left behind"
-send Escape
-wait_for "exit status 0"
+exit_program
 echo "PASS"

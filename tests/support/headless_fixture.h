@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/terminal/headless.h"
 #include "devices/device_map.h"
 #include "support/device_map_in.h"
+#include "support/screen_cells.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
@@ -21,6 +23,9 @@ struct HeadlessFixture : ::testing::Test {
     virtual const console::Screen& screen() const = 0;
     std::string textAt(int row, int column, int n) const { return screen().textAt(row, column, n); }
     console::Colour colourAt(int row, int column) const { return screen().colourAt(row, column); }
+    void expectCells(const std::vector<Cell>& cells) const {
+        testing_support::expectCells(screen(), cells);
+    }
 
     TempDir dir;
     devices::DeviceMap map = deviceMapIn(dir.path());

@@ -20,15 +20,21 @@ inline std::string readNmeaLog(const std::string& name) {
     return text.str();
 }
 
-// The receiver's lines of a log, without their line ends; comments left out.
-inline std::vector<std::string> nmeaLogLines(const std::string& name) {
-    std::istringstream in(readNmeaLog(name));
+// The receiver's lines of a log's text, without their line ends; comments
+// left out.
+inline std::vector<std::string> receiverLines(const std::string& text) {
+    std::istringstream in(text);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line[0] != '#') lines.push_back(line);
     }
     return lines;
+}
+
+// The receiver's lines of a recorded log.
+inline std::vector<std::string> nmeaLogLines(const std::string& name) {
+    return receiverLines(readNmeaLog(name));
 }
 
 }  // namespace testing_support

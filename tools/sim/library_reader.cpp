@@ -4,32 +4,12 @@
 #include <sstream>
 
 #include "console/flow/failure.h"
-#include "devices/receivers/field_reader.h"
 #include "devices/files/file_names.h"
+#include "devices/receivers/field_reader.h"
+#include "devices/receivers/text_bytes.h"
 #include "tools/sim/sim_error.h"
 
 namespace sim {
-
-namespace {
-
-class TextSource : public devices::ByteSource {
-  public:
-    TextSource(std::string text, std::string operation)
-        : text_(std::move(text)), operation_(std::move(operation)) {}
-
-    int peek() override {
-        return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : devices::EndOfData;
-    }
-    void take() override { ++at_; }
-    std::string readOperation() const override { return operation_; }
-
-  private:
-    std::string text_;
-    std::string operation_;
-    std::size_t at_ = 0;
-};
-
-}  // namespace
 
 std::filesystem::path findLibrary(const std::filesystem::path& path) {
     std::error_code error;
@@ -45,7 +25,8 @@ std::vector<LibraryRecord> readLibrary(const std::filesystem::path& path) {
     std::ostringstream text;
     if (!(in && text << in.rdbuf()))
         throw SimError("cannot read the library file " + path.string());
-    TextSource source(text.str(), "read " + path.string());
+    const std::string bytes = text.str();
+    devices::TextBytes source(bytes, "read " + path.string());
     std::vector<LibraryRecord> records;
     try {
         while (records.size() < static_cast<std::size_t>(LibraryPlaces) &&

@@ -17,6 +17,7 @@
 #include "devices/printers/printout_hold.h"
 #include "support/driven_keys.h"
 #include "support/private_cupsd.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -47,6 +48,18 @@ class CupsPrinterTest : public testing_support::HeadlessFixture<testing_support:
         channels.openChannel(1, port, Direction::Output);
         channels.writeText(1, text);
         channels.closeChannel(1);
+    }
+
+    // A data log's hold with one block, left by a failure as the monitor's
+    // way out leaves it; `beforeTheFailure` runs just before it.
+    void leaveAHold(devices::Channels& channels, const std::function<void()>& beforeTheFailure) {
+        try {
+            devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
+            print(channels, "LPT2", "block 1\r\n");
+            beforeTheFailure();
+            throw console::Failure("read COM1", "gone");
+        } catch (const console::Failure&) {
+        }
     }
 
     testing_support::PrivateCupsd cupsd;
@@ -149,15 +162,12 @@ TEST_P(CupsPrinterRefusal, FailsTheOpenWithCupsReason) {
     GetParam().before(cupsd);
     map.lpt2 = GetParam().value;
     devices::Channels channels(con, map);
-    try {
-        channels.openChannel(1, "LPT2", Direction::Output);
-        ADD_FAILURE() << "the open succeeded";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "open LPT2");
-        EXPECT_TRUE(failure.reason().starts_with(GetParam().reason)) << failure.reason();
-        EXPECT_EQ(failure.subject(), GetParam().value);
-        EXPECT_EQ(failure.advice(), GetParam().advice);
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels.openChannel(1, "LPT2", Direction::Output); });
+    EXPECT_EQ(failure.operation, "open LPT2");
+    EXPECT_TRUE(failure.reason.starts_with(GetParam().reason)) << failure.reason;
+    EXPECT_EQ(failure.subject, GetParam().value);
+    EXPECT_EQ(failure.advice, GetParam().advice);
     EXPECT_FALSE(channels.isOpen(1));
 }
 
@@ -178,12 +188,7 @@ TEST_F(CupsPrinterTest, AHoldMakesItsPrintoutsOneJob) {
 
 TEST_F(CupsPrinterTest, AHoldLeftByAFailureStillSends) {
     devices::Channels channels(con, map);
-    try {
-        devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
-        print(channels, "LPT2", "block 1\r\n");
-        throw console::Failure("read COM1", "gone");
-    } catch (const console::Failure&) {
-    }
+    leaveAHold(channels, [] {});
     EXPECT_EQ(cupsd.jobs(1), std::vector<std::string>{"block 1\r\n"});
 }
 
@@ -263,13 +268,7 @@ TEST_F(CupsPrinterTest, EscGivesUpASendAndThePrintoutGoesBeforeTheNextOne) {
 // and the limit still ends it.
 TEST_F(CupsPrinterTest, AHoldLeftWhileTheServerNeverAnswersKeepsItsPrintout) {
     devices::Channels channels(con, map);
-    try {
-        devices::PrintoutHold hold(channels, "LPT2", "TERNO data log");
-        print(channels, "LPT2", "block 1\r\n");
-        cupsd.pause();
-        throw console::Failure("read COM1", "gone");
-    } catch (const console::Failure&) {
-    }
+    leaveAHold(channels, [this] { cupsd.pause(); });
     cupsd.resume();
     EXPECT_EQ(channels.keepUnsentPrintouts(),
               std::vector<std::string>{"1 printout for LPT2 (cups:Q) could not be sent: CUPS "

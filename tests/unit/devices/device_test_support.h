@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,8 @@
 #include "devices/channels.h"
 #include "devices/ports.h"
 #include "support/headless_fixture.h"
+#include "support/read_only_dir.h"
+#include "support/small_disk.h"
 
 namespace device_tests {
 
@@ -33,6 +38,34 @@ std::string failureOf(Action action) {
 }
 
 using ChannelsTest = testing_support::ConsoleFixture;
+
+// Channels tests on disks that refuse writes: one nobody may write, one
+// nearly full.
+struct ProtectedDiskTest : ChannelsTest {
+    // A directory nobody may write, holding GPSWPT.DAT with `library`, as
+    // the channels' directory; empty where this machine cannot make one
+    // (readOnly says why).
+    std::filesystem::path protectDisk(const std::string& library) {
+        const auto where = dir / "protected";
+        readOnly.emplace(where, std::map<std::string, std::string>{{"GPSWPT.DAT", library}});
+        if (!readOnly->ready()) return {};
+        map.directory = where;
+        return where;
+    }
+
+    // A 16 kB disk as the channels' directory; empty where this machine
+    // cannot make one (smallDisk says why).
+    std::filesystem::path makeSmallDisk() {
+        const auto where = dir / "small";
+        smallDisk.emplace(where, "16k");
+        if (!smallDisk->whyNotSmall().empty()) return {};
+        map.directory = where;
+        return where;
+    }
+
+    std::optional<testing_support::ReadOnlyDir> readOnly;
+    std::optional<testing_support::SmallDisk> smallDisk;
+};
 
 // Channels made once COM1 leads to the value a case gives it.
 struct Com1Test : testing_support::ConsoleFixture {

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "device_test_support.h"
-#include "support/read_only_dir.h"
-#include "support/small_disk.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ using device_tests::failureOf;
 using devices::Direction;
 using testing_support::contents;
 
-struct DiskFileTest : device_tests::ChannelsTest {
+struct DiskFileTest : device_tests::ProtectedDiskTest {
     devices::Channels channels{con, map};
 
     std::vector<std::string> names() const { return testing_support::fileNames(dir.path()); }
@@ -75,10 +73,7 @@ TEST_F(DiskFileTest, OutputEmptiesTheFileUnderItsOwnName) {
 }
 
 TEST_F(DiskFileTest, AWriteProtectedDiskRefusesTheScratchFile) {
-    const auto protectedDir = dir / "protected";
-    testing_support::ReadOnlyDir readOnly(protectedDir, {{"GPSWPT.DAT", "001\r\n"}});
-    if (!readOnly.ready()) GTEST_SKIP() << readOnly.why();
-    map.directory = protectedDir;
+    if (protectDisk("001\r\n").empty()) GTEST_SKIP() << readOnly->why();
     devices::Channels onProtected(con, map);
     onProtected.openChannel(1, "gpswpt.dat", Direction::Input);
     EXPECT_EQ(onProtected.readField(1), "001");
@@ -88,10 +83,8 @@ TEST_F(DiskFileTest, AWriteProtectedDiskRefusesTheScratchFile) {
 }
 
 TEST_F(DiskFileTest, AFullDiskFailsTheWriteOrTheClose) {
-    const auto small = dir / "small";
-    testing_support::SmallDisk disk(small, "16k");
-    if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
-    map.directory = small;
+    const auto small = makeSmallDisk();
+    if (small.empty()) GTEST_SKIP() << smallDisk->whyNotSmall();
     // 20 kB stay in the channel's buffer until the close; 90 kB do not.
     for (int lines : {450, 2000}) {
         SCOPED_TRACE(lines);

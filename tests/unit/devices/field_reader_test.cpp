@@ -16,31 +16,14 @@
 #include "console/flow/failure.h"
 #include "library/waypoint_table.h"
 #include "support/nmea_logs.h"
+#include "support/raised_failure.h"
+#include "support/rule_bytes.h"
 
 namespace {
 
 using devices::FieldRules;
 
-// A serial port never ends: a reader that asks beyond the bytes given would
-// wait there for the next character.
-struct WouldWait {};
-
-class StringSource : public devices::ByteSource {
-  public:
-    StringSource(std::string bytes, FieldRules rules) : bytes_(std::move(bytes)), rules_(rules) {}
-    int peek() override {
-        if (at_ < bytes_.size()) return static_cast<unsigned char>(bytes_[at_]);
-        if (rules_ == FieldRules::Serial) throw WouldWait{};
-        return devices::EndOfData;
-    }
-    void take() override { ++at_; }
-    std::string readOperation() const override { return "read TEST"; }
-
-  private:
-    std::string bytes_;
-    FieldRules rules_;
-    std::size_t at_ = 0;
-};
+using testing_support::WouldWait;
 
 // How the reads after the expected fields end.
 enum class Ending { PastEnd, Waits, TooLong };
@@ -250,7 +233,7 @@ class FieldReaderCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FieldReaderCases, ReadsTheFieldsThenEndsAsExpected) {
     const Case& c = GetParam();
-    StringSource source(c.input, c.rules);
+    testing_support::RuleBytes source(c.input, c.rules, "read TEST");
     for (const auto& expected : c.fields) EXPECT_EQ(devices::readField(source, c.rules), expected);
     switch (c.ending) {
         case Ending::Waits:
@@ -258,15 +241,12 @@ TEST_P(FieldReaderCases, ReadsTheFieldsThenEndsAsExpected) {
             break;
         case Ending::PastEnd:
         case Ending::TooLong:
-            try {
-                devices::readField(source, c.rules);
-                ADD_FAILURE() << "the read after the last field succeeded";
-            } catch (const console::Failure& failure) {
-                EXPECT_EQ(failure.operation(), "read TEST");
-                EXPECT_EQ(failure.reason(), c.ending == Ending::PastEnd
-                                                ? "input past end"
-                                                : "field longer than 17000 characters");
-            }
+            const auto failure =
+                testing_support::raisedBy([&] { devices::readField(source, c.rules); });
+            EXPECT_EQ(failure.operation, "read TEST");
+            EXPECT_EQ(failure.reason, c.ending == Ending::PastEnd
+                                          ? "input past end"
+                                          : "field longer than 17000 characters");
             break;
     }
 }
@@ -281,7 +261,7 @@ TEST(FieldReaderLibrary, Reads500RecordsAndFailsAtThe501st) {
         file += std::string(number) + ",0000.000N,00000.000W,NAME " + number + "          \r\n";
     }
     ASSERT_EQ(file.size(), 22500u);
-    StringSource source(file, FieldRules::File);
+    devices::TextBytes source(file, "read TEST");
     for (int i = 1; i <= library::WaypointTable::Size; ++i) {
         char number[4];
         std::snprintf(number, sizeof number, "%03d", i % 1000);
@@ -290,12 +270,9 @@ TEST(FieldReaderLibrary, Reads500RecordsAndFailsAtThe501st) {
         EXPECT_EQ(devices::readField(source, FieldRules::File), "00000.000W");
         EXPECT_EQ(devices::readField(source, FieldRules::File), std::string("NAME ") + number);
     }
-    try {
-        devices::readField(source, FieldRules::File);
-        ADD_FAILURE() << "the 501st record was read";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), "input past end");
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { devices::readField(source, FieldRules::File); });
+    EXPECT_EQ(failure.reason, "input past end");
 }
 
 // A sentence as the log has it: its header and how many fields it has.
@@ -335,7 +312,7 @@ std::vector<Sentence> sentencesOf(const std::string& log) {
 // a sentence (dollar sign) or a comment line (hash).
 std::vector<Sentence> fieldsOf(const std::string& log) {
     std::vector<Sentence> groups;
-    StringSource source(log, FieldRules::File);
+    devices::TextBytes source(log, "read TEST");
     bool inSentence = false;
     for (;;) {
         std::string field;
@@ -379,7 +356,8 @@ TEST(FieldReaderLogs, ASentenceReadsFieldByFieldWithItsChecksumLast) {
     // CR LF lines, then the same through lines that end in a bare line feed.
     for (const char* log : {"GPSmap-76S.log", "nmea-fuzzy-cases.log"}) {
         SCOPED_TRACE(log);
-        StringSource source(readLog(log), FieldRules::File);
+        const std::string text = readLog(log);
+        devices::TextBytes source(text, "read TEST");
         std::string field;
         while ((field = devices::readField(source, FieldRules::File)).rfind("$GP", 0) != 0) {
         }

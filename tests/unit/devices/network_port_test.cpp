@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "device_test_support.h"
 #include "devices/receivers/receive_intake.h"
 #include "devices/unique_fd.h"
 #include "loopback.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -42,28 +44,37 @@ std::string receive(int fd, std::size_t count) {
 
 struct Abandoned {};
 
-using NetworkPortTest = device_tests::Com1Test;
+struct NetworkPortTest : device_tests::Com1Test {
+    // COM1 at `address`, a scheme and host, and the port of `server`, a
+    // listener of the test's, opened by `openString`: the server's end of
+    // the connection.
+    UniqueFd connect(const UniqueFd& server, const std::string& address,
+                     std::string_view openString, Direction direction) {
+        useCom1(address + ":" + std::to_string(portOf(server.get())));
+        channels->openChannel(1, openString, direction);
+        return acceptFrom(server.get());
+    }
+    // The next fields COM1 reads.
+    void expectFields(const std::vector<std::string>& fields) {
+        for (const std::string& field : fields) EXPECT_EQ(channels->readField(1), field);
+    }
+};
 
 TEST_F(NetworkPortTest, ReadsSentencesSplitAcrossSegmentsAsASerialLineGivesThem) {
     const UniqueFd server = listener();
-    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "tcp://127.0.0.1", MonitorCom1, Direction::Input);
     sendAll(peer.get(), "$GPGLL,4916.4");
     EXPECT_EQ(channels->readField(1), "$GPGLL");
     sendAll(peer.get(), "5,N*1C\r\n$GPZDA,1200");
-    EXPECT_EQ(channels->readField(1), "4916.45");
-    EXPECT_EQ(channels->readField(1), "N*1C");
-    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    expectFields({"4916.45", "N*1C", "$GPZDA"});
     channels->closeChannel(1);
 }
 
 TEST_F(NetworkPortTest, ADroppedConnectionIsADisconnectedDeviceAndTheReopenReconnects) {
     const UniqueFd server = listener();
-    useCom1("tcp://[::ffff:127.0.0.1]:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
     {
-        const UniqueFd peer = acceptFrom(server.get());
+        const UniqueFd peer =
+            connect(server, "tcp://[::ffff:127.0.0.1]", MonitorCom1, Direction::Input);
         sendAll(peer.get(), "$GPGLL,49");
     }
     EXPECT_EQ(channels->readField(1), "$GPGLL");
@@ -81,9 +92,7 @@ TEST_F(NetworkPortTest, ADroppedConnectionIsADisconnectedDeviceAndTheReopenRecon
 
 TEST_F(NetworkPortTest, AnUploadReachesThePeerByteForByteThenTheStreamEnds) {
     const UniqueFd server = listener();
-    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, UploadCom1, Direction::Output);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "tcp://127.0.0.1", UploadCom1, Direction::Output);
     channels->writeLine(1, "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B");
     channels->closeChannel(1);
     EXPECT_EQ(receive(peer.get(), 100), "$PMGNWPL,4916.450,N,12311.120,W,0000000,M,HOME,,a*6B\r");
@@ -115,9 +124,7 @@ TEST_F(NetworkPortTest, APeerThatStopsReadingFailsTheUpload) {
     const std::string upload(20000, 'w');
     for (const Case& c : cases) {
         const UniqueFd server = stalledListener();
-        useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-        channels->openChannel(1, c.openString, Direction::Output);
-        const UniqueFd peer = acceptFrom(server.get());
+        const UniqueFd peer = connect(server, "tcp://127.0.0.1", c.openString, Direction::Output);
         EXPECT_EQ(failureOf([&] {
                       channels->writeText(1, upload);
                       channels->closeChannel(1);
@@ -135,27 +142,21 @@ TEST_F(NetworkPortTest, ARefusedConnectionGivesTheSystemsReasonAboutTheValue) {
     }
     const std::string value = "tcp://127.0.0.1:" + std::to_string(port);
     useCom1(value);
-    try {
-        channels->openChannel(1, MonitorCom1, Direction::Input);
-        ADD_FAILURE() << "opened";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "open COM1");
-        EXPECT_EQ(failure.reason(), "Connection refused");
-        EXPECT_EQ(failure.subject(), value);
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels->openChannel(1, MonitorCom1, Direction::Input); });
+    EXPECT_EQ(failure.operation, "open COM1");
+    EXPECT_EQ(failure.reason, "Connection refused");
+    EXPECT_EQ(failure.subject, value);
     EXPECT_FALSE(channels->isOpen(1));
 }
 
 TEST_F(NetworkPortTest, ANameThatDoesNotResolveGivesTheResolversReason) {
     useCom1("tcp://nonexistent.invalid:10110");
-    try {
-        channels->openChannel(1, MonitorCom1, Direction::Input);
-        ADD_FAILURE() << "opened";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "open COM1");
-        EXPECT_FALSE(failure.reason().empty());
-        EXPECT_EQ(failure.subject(), "tcp://nonexistent.invalid:10110");
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels->openChannel(1, MonitorCom1, Direction::Input); });
+    EXPECT_EQ(failure.operation, "open COM1");
+    EXPECT_FALSE(failure.reason.empty());
+    EXPECT_EQ(failure.subject, "tcp://nonexistent.invalid:10110");
 }
 
 TEST_F(NetworkPortTest, AMalformedValueIsAFailureOfTheOpen) {
@@ -206,10 +207,7 @@ TEST_F(NetworkPortTest, DatagramsOfSeveralSentencesReadAsASerialLine) {
     channels->openChannel(1, MonitorCom1, Direction::Input);
     const std::string datagram = "$GPGLL,4916.45,N*1C\r\n$GPZDA,1200*00\r\n";
     ASSERT_EQ(sendDatagram("127.0.0.1", port, datagram), static_cast<ssize_t>(datagram.size()));
-    EXPECT_EQ(channels->readField(1), "$GPGLL");
-    EXPECT_EQ(channels->readField(1), "4916.45");
-    EXPECT_EQ(channels->readField(1), "N*1C");
-    EXPECT_EQ(channels->readField(1), "$GPZDA");
+    expectFields({"$GPGLL", "4916.45", "N*1C", "$GPZDA"});
     channels->closeChannel(1);
 }
 
@@ -226,9 +224,7 @@ TEST_F(NetworkPortTest, DatagramsAreTakenWholeOrDroppedAndAnEmptyOneIsNothing) {
          {std::string(), std::string("$GPGLL,1*00\r\n"), "$GPTXT," + text + "\r\n$GPZDA,2*00\r\n",
           "$GPTXT," + std::string(20000, 'y') + "\r\n", std::string("$GPRMC,3*00\r\n")})
         ASSERT_EQ(sendDatagram("127.0.0.1", port, datagram), static_cast<ssize_t>(datagram.size()));
-    for (const std::string field :
-         {"$GPGLL", "1*00", "$GPTXT", text.c_str(), "$GPZDA", "2*00", "$GPRMC", "3*00"})
-        EXPECT_EQ(channels->readField(1), field);
+    expectFields({"$GPGLL", "1*00", "$GPTXT", text, "$GPZDA", "2*00", "$GPRMC", "3*00"});
     EXPECT_EQ(devices::ReceiveIntake::datagramsDropped(), droppedBefore + 1);
     channels->closeChannel(1);
 }
@@ -237,9 +233,7 @@ TEST_F(NetworkPortTest, DatagramsAreTakenWholeOrDroppedAndAnEmptyOneIsNothing) {
 // keeps the connection.
 TEST_F(NetworkPortTest, AReopenDropsTheUnreadInputAndKeepsTheConnection) {
     const UniqueFd server = listener();
-    useCom1("tcp://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "tcp://127.0.0.1", MonitorCom1, Direction::Input);
     sendAll(peer.get(), "$GPGLL,old,");
     EXPECT_EQ(channels->readField(1), "$GPGLL");
     // More than the receive buffer holds: the rest waits in the socket.
@@ -283,19 +277,14 @@ TEST_F(NetworkPortTest, AnUploadGoesAsADatagramWhereTheValueSays) {
 
 TEST_F(NetworkPortTest, GpsdIsAskedForNmeaAndOnlyItsSentencesPass) {
     const UniqueFd server = listener();
-    useCom1("gpsd://127.0.0.1:" + std::to_string(portOf(server.get())));
-    channels->openChannel(1, MonitorCom1, Direction::Input);
-    const UniqueFd peer = acceptFrom(server.get());
+    const UniqueFd peer = connect(server, "gpsd://127.0.0.1", MonitorCom1, Direction::Input);
     const std::string watch = "?WATCH={\"enable\":true,\"nmea\":true}\n";
     EXPECT_EQ(receive(peer.get(), watch.size()), watch);
     sendAll(peer.get(),
             "{\"class\":\"VERSION\",\"release\":\"3.25\"}\r\n"
             "{\"class\":\"DEVICES\",\"devices\":[]}\r\n$GPGLL,4916.45,N*1C\r\n"
             "{\"class\":\"TPV\",\"mode\":3}\r\n!AIVDM,1\r\n");
-    EXPECT_EQ(channels->readField(1), "$GPGLL");
-    EXPECT_EQ(channels->readField(1), "4916.45");
-    EXPECT_EQ(channels->readField(1), "N*1C");
-    EXPECT_EQ(channels->readField(1), "!AIVDM");
+    expectFields({"$GPGLL", "4916.45", "N*1C", "!AIVDM"});
     channels->closeChannel(1);
 }
 

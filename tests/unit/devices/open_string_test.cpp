@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "console/flow/failure.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -124,13 +125,10 @@ void PrintTo(const BadCase& c, std::ostream* out) {
 class OpenStringRefused : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(OpenStringRefused, FailsNamingTheOpen) {
-    try {
-        devices::parseOpenString(GetParam().openString);
-        ADD_FAILURE() << "accepted";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), GetParam().operation);
-        EXPECT_FALSE(failure.reason().empty());
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { devices::parseOpenString(GetParam().openString); });
+    EXPECT_EQ(failure.operation, GetParam().operation);
+    EXPECT_FALSE(failure.reason.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenStringRefused, ::testing::ValuesIn(BadCases));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "device_test_support.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -53,13 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Values, PrinterAddress, ::testing::ValuesIn(AddressCase
 TEST(PrinterAddressLimits, AQueueNameHasAtMost127Characters) {
     EXPECT_TRUE(devices::parsePrinterAddress("cups:" + std::string(127, 'q'), "open LPT1"));
     const std::string value = "cups:" + std::string(128, 'q');
-    try {
-        devices::parsePrinterAddress(value, "open LPT1");
-        ADD_FAILURE() << "a 128-character name was taken";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), "a queue name has at most 127 characters");
-        EXPECT_EQ(failure.subject(), value);
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { devices::parsePrinterAddress(value, "open LPT1"); });
+    EXPECT_EQ(failure.reason, "a queue name has at most 127 characters");
+    EXPECT_EQ(failure.subject, value);
 }
 
 }  // namespace

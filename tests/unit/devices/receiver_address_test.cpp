@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/flow/failure.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -80,14 +81,11 @@ const Refused Malformed[] = {
 TEST(ReceiverAddressTest, RefusesWhatIsNoAddressWithTheReason) {
     for (const auto& [value, reason] : Malformed) {
         SCOPED_TRACE(value);
-        try {
-            devices::parseReceiverAddress(value, "open COM2");
-            ADD_FAILURE() << "taken";
-        } catch (const console::Failure& failure) {
-            EXPECT_EQ(failure.operation(), "open COM2");
-            EXPECT_EQ(failure.subject(), value);
-            EXPECT_EQ(failure.reason(), reason);
-        }
+        const auto failure =
+            testing_support::raisedBy([&] { devices::parseReceiverAddress(value, "open COM2"); });
+        EXPECT_EQ(failure.operation, "open COM2");
+        EXPECT_EQ(failure.subject, value);
+        EXPECT_EQ(failure.reason, reason);
     }
 }
 

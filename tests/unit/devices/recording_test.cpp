@@ -12,6 +12,7 @@
 #include "devices/unique_fd.h"
 #include "loopback.h"
 #include "support/pseudo_terminal.h"
+#include "support/raised_failure.h"
 
 namespace {
 
@@ -65,14 +66,11 @@ TEST_F(RecordingTest, ARecordingThatCannotBeOpenedFailsTheOpen) {
     testing_support::PseudoTerminal com1;
     map.record = (dir.path() / "missing" / "session.nmea").string();
     useCom1(com1.slavePath());
-    try {
-        channels->openChannel(1, MonitorCom1, Direction::Input);
-        ADD_FAILURE() << "opened";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.operation(), "open COM1");
-        EXPECT_EQ(failure.reason(), "No such file or directory");
-        EXPECT_EQ(failure.subject(), map.record);
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels->openChannel(1, MonitorCom1, Direction::Input); });
+    EXPECT_EQ(failure.operation, "open COM1");
+    EXPECT_EQ(failure.reason, "No such file or directory");
+    EXPECT_EQ(failure.subject, map.record);
     EXPECT_FALSE(channels->isOpen(1));
 }
 
@@ -98,12 +96,9 @@ TEST_F(RecordingTest, ARecordingThatIsAFifoIsRefusedAtOnce) {
     testing_support::PseudoTerminal com1;
     ASSERT_EQ(::mkfifo(map.record.c_str(), 0644), 0);
     useCom1(com1.slavePath());
-    try {
-        channels->openChannel(1, MonitorCom1, Direction::Input);
-        ADD_FAILURE() << "opened";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), map.record + " is not a regular file");
-    }
+    const auto failure =
+        testing_support::raisedBy([&] { channels->openChannel(1, MonitorCom1, Direction::Input); });
+    EXPECT_EQ(failure.reason, map.record + " is not a regular file");
     EXPECT_FALSE(channels->isOpen(1));
 }
 

@@ -11,8 +11,6 @@
 #include <string>
 
 #include "device_test_support.h"
-#include "support/read_only_dir.h"
-#include "support/small_disk.h"
 
 namespace {
 
@@ -20,11 +18,7 @@ using device_tests::failureOf;
 using devices::Direction;
 using testing_support::contents;
 
-struct ReplaceFileTest : device_tests::ChannelsTest {
-    std::vector<std::string> names(const std::filesystem::path& where) const {
-        return testing_support::fileNames(where);
-    }
-};
+using ReplaceFileTest = device_tests::ProtectedDiskTest;
 
 TEST_F(ReplaceFileTest, TheNewContentsKeepTheOldNameAndMode) {
     struct Case {
@@ -44,7 +38,7 @@ TEST_F(ReplaceFileTest, TheNewContentsKeepTheOldNameAndMode) {
         channels.writeLine(1, "new");
         EXPECT_EQ(contents(dir / c.after), c.onDisk ? "old contents, longer than the new\r\n" : "");
         channels.closeChannel(1);
-        EXPECT_EQ(names(dir.path()), std::vector<std::string>{c.after});
+        EXPECT_EQ(testing_support::fileNames(dir.path()), std::vector<std::string>{c.after});
         EXPECT_EQ(contents(dir / c.after), "new\r\n");
         struct stat st {};
         ::stat((dir / c.after).c_str(), &st);
@@ -66,7 +60,7 @@ TEST_F(ReplaceFileTest, AFileBehindASymbolicLinkIsReplacedWhereItLies) {
     channels.closeChannel(1);
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "GPSWPT.DAT"));
     EXPECT_EQ(contents(elsewhere / "library.dat"), "new\r\n");
-    EXPECT_EQ(names(elsewhere), std::vector<std::string>{"library.dat"});
+    EXPECT_EQ(testing_support::fileNames(elsewhere), std::vector<std::string>{"library.dat"});
 }
 
 TEST_F(ReplaceFileTest, AnAbandonedReplacementLeavesTheOldFile) {
@@ -80,28 +74,24 @@ TEST_F(ReplaceFileTest, AnAbandonedReplacementLeavesTheOldFile) {
         channels->openChannel(1, "gpswpt.dat", Direction::Replace);
         channels->writeLine(1, "new");
         end(channels);
-        EXPECT_EQ(names(dir.path()), std::vector<std::string>{"GPSWPT.DAT"});
+        EXPECT_EQ(testing_support::fileNames(dir.path()), std::vector<std::string>{"GPSWPT.DAT"});
         EXPECT_EQ(contents(dir / "GPSWPT.DAT"), "old\r\n");
     }
 }
 
 TEST_F(ReplaceFileTest, AReadOnlyDirectoryRefusesTheReplacement) {
-    const auto protectedDir = dir / "protected";
-    testing_support::ReadOnlyDir readOnly(protectedDir, {{"GPSWPT.DAT", "old\r\n"}});
-    if (!readOnly.ready()) GTEST_SKIP() << readOnly.why();
-    map.directory = protectedDir;
+    const auto protectedDir = protectDisk("old\r\n");
+    if (protectedDir.empty()) GTEST_SKIP() << readOnly->why();
     devices::Channels channels(con, map);
     EXPECT_NE(failureOf([&] { channels.openChannel(1, "gpswpt.dat", Direction::Replace); }), "");
     EXPECT_FALSE(channels.isOpen(1));
-    EXPECT_EQ(names(protectedDir), std::vector<std::string>{"GPSWPT.DAT"});
+    EXPECT_EQ(testing_support::fileNames(protectedDir), std::vector<std::string>{"GPSWPT.DAT"});
     EXPECT_EQ(contents(protectedDir / "GPSWPT.DAT"), "old\r\n");
 }
 
 TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFileWhereverTheWriteFails) {
-    const auto small = dir / "small";
-    testing_support::SmallDisk disk(small, "16k");
-    if (const std::string why = disk.whyNotSmall(); !why.empty()) GTEST_SKIP() << why;
-    map.directory = small;
+    const auto small = makeSmallDisk();
+    if (small.empty()) GTEST_SKIP() << smallDisk->whyNotSmall();
     // 20 kB stay in the channel's buffer and fail at the close; 90 kB fail
     // in a write, and the close that follows must not put the half in place.
     for (int lines : {450, 2000}) {
@@ -115,7 +105,7 @@ TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFileWhereverTheWriteFails) {
         });
         EXPECT_EQ(failure, "write GPSWPT.DAT: No space left on device");
         EXPECT_EQ(failureOf([&] { channels.closeAllChannels(); }), "");
-        EXPECT_EQ(names(small), std::vector<std::string>{"GPSWPT.DAT"});
+        EXPECT_EQ(testing_support::fileNames(small), std::vector<std::string>{"GPSWPT.DAT"});
         EXPECT_EQ(contents(small / "GPSWPT.DAT"), "old\r\n");
     }
 }

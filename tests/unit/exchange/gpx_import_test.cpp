@@ -18,6 +18,7 @@
 #include "library/library_lock.h"
 #include "support/case_names.h"
 #include "support/device_map_in.h"
+#include "support/raised_failure.h"
 #include "support/temp_dir.h"
 
 namespace exchange {
@@ -190,12 +191,8 @@ class RefusedImports : public GpxImport, public testing::WithParamInterface<Refu
 
 TEST_P(RefusedImports, SayWhyAndChangeNothing) {
     const std::string before = bytes();
-    try {
-        import(GetParam().gpx, false);
-        ADD_FAILURE() << "imported";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), GetParam().reason);
-    }
+    const auto failure = testing_support::raisedBy([&] { import(GetParam().gpx, false); });
+    EXPECT_EQ(failure.reason, GetParam().reason);
     EXPECT_EQ(bytes(), before);
 }
 

@@ -12,6 +12,7 @@
 
 #include "console/flow/failure.h"
 #include "exchange/record_fields.h"
+#include "support/waypoint_entries.h"
 
 namespace exchange {
 namespace {
@@ -236,11 +237,8 @@ TEST(Placing, PointsAlreadyHeldNeedNoFreeRecord) {
 // A field kept by the export counts only while it still stands for the
 // point's position: a point moved elsewhere takes its new one.
 TEST(RecordFields, KeptFieldsOnlyWhileThePositionAgrees) {
-    library::WaypointEntry odd;
-    odd.number.assign("007");
-    odd.latitude.assign("0000.000S");
-    odd.longitude.assign("18000.000E");
-    odd.name.assign("ODD");
+    library::WaypointEntry odd =
+        testing_support::waypointEntry("007", "0000.000S", "18000.000E", "ODD");
     GpxPoint exported = pointOfRecord(odd, 5);
     EXPECT_EQ(exported.numberField, "007");
     EXPECT_EQ(exported.latitudeField, "0000.000S");

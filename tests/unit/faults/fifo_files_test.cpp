@@ -8,17 +8,18 @@
 
 #include <cctype>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/every_second.h"
 #include "support/monitor_fixture.h"
+#include "support/sample_sentences.h"
 #include "unit/devices/device_test_support.h"
 
 namespace {
+
+namespace sample = testing_support::sample;
 
 using device_tests::failureOf;
 using devices::Direction;
@@ -32,37 +33,21 @@ constexpr const char* RescuedName = "FROM THE FIFO";
 class FifoRescue {
   public:
     explicit FifoRescue(std::filesystem::path fifo)
-        : fifo_(std::move(fifo)), thread_([this] { run(); }) {}
-    ~FifoRescue() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-    FifoRescue(const FifoRescue&) = delete;
-    FifoRescue& operator=(const FifoRescue&) = delete;
+        : fifo_(std::move(fifo)), everySecond_([this] { leaveRecord(); }) {}
 
   private:
-    void run() {
+    void leaveRecord() const {
         const std::string record = std::string("004,0000.000N,00000.000W,") + RescuedName + "\r\n";
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (!wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
-            const int fd = ::open(fifo_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) continue;
-            if (::write(fd, record.data(), record.size()) < 0) {
-                // A FIFO that will not take the record still lets the open go.
-            }
-            ::close(fd);
+        const int fd = ::open(fifo_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        if (::write(fd, record.data(), record.size()) < 0) {
+            // A FIFO that will not take the record still lets the open go.
         }
+        ::close(fd);
     }
 
     const std::filesystem::path fifo_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    std::thread thread_;
+    testing_support::EverySecond everySecond_;
 };
 
 struct Case {
@@ -118,7 +103,7 @@ TEST_F(FifoLibraryMonitor, TheNameLookupGoesOnWithoutTheLibrary) {
     enterMonitor();
     // Waypoint 004 sends the monitor to the library for its name.
     sentence("$GPBWC,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C");
-    sentence("$GPGLL,4916.45,N,12311.12,W*71");
+    sentence(sample::Gll);
     keys.then([this] {
         EXPECT_EQ(textAt(8, 29, 5), " 004 ");
         EXPECT_EQ(textAt(8, 53, 15),

@@ -14,9 +14,12 @@
 #include "support/monitor_fixture.h"
 #include "support/open_counter.h"
 #include "support/program_fixture.h"
+#include "support/sample_sentences.h"
 #include "support/sleeping_keys.h"
 
 namespace {
+
+namespace sample = testing_support::sample;
 
 using console::EventSource;
 using console::EventState;
@@ -25,7 +28,7 @@ using testing_support::OpenCounter;
 using testing_support::Receiver;
 namespace keys = console::keys;
 
-const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
+const std::string Gll = sample::Gll;
 const std::string Position =
     "  49\xF8"
     "16.45'N   ";

@@ -31,8 +31,7 @@
 namespace {
 
 using console::Key;
-using fault_tests::RandomKeyScript;
-using fault_tests::ScriptedReceiver;
+using namespace fault_tests;
 namespace keys = console::keys;
 namespace fs = std::filesystem;
 

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/program_fixture.h"
-#include "unit/library/library_test_support.h"
+#include "failed_save.h"
 
 namespace {
 
 using library_tests::contents;
-using library_tests::recordLine;
 namespace keys = console::keys;
 
 mode_t modeOf(const std::filesystem::path& path) {
@@ -22,10 +20,7 @@ mode_t modeOf(const std::filesystem::path& path) {
     return st.st_mode & 07777;
 }
 
-struct ReadOnlyLibrary : testing_support::ProgramFixture {
-    const std::string old = recordLine(1, "4917.160N", "12310.640W", "OLD") +
-                            library_tests::createdLibrary().substr(45);
-
+struct ReadOnlyLibrary : fault_tests::FailedSaveFixture {
     void protect(const std::string& name) {
         dir.write(name, old);
         ::chmod((dir / name).c_str(), 0444);
@@ -36,19 +31,8 @@ TEST_F(ReadOnlyLibrary, TernosEditorShowsTheWriteProtectScreen) {
     for (const console::Key save : {keys::Esc, keys::F2}) {
         SCOPED_TRACE(save == keys::Esc ? "Esc" : "F2");
         protect("GPSWPT.DAT");
-        keys = console::ScriptedKeys();
-        keys.press(keys::Down).press(keys::Enter).type("12");
-        keys.press(save).then([&] {
-            EXPECT_EQ(textAt(11, 21, 29), "Write protect error detected.");
-            EXPECT_EQ(textAt(12, 21, 45), "Please defeat write protection and try again.");
-        });
-        keys.press(keys::Esc).idle();
-        EXPECT_FALSE(run());
-        EXPECT_EQ(textAt(9, 35, 13), " Monitor GPS ");
-        EXPECT_TRUE(contents(dir / "GPSWPT.DAT") == old) << "the library was changed";
+        expectAFailedSave(dir.path(), save, [] {}, {library_tests::LibraryLock, "GPSWPT.DAT"});
         EXPECT_EQ(modeOf(dir / "GPSWPT.DAT"), 0444u);
-        EXPECT_EQ(testing_support::fileNames(dir.path()),
-                  (std::vector<std::string>{library_tests::LibraryLock, "GPSWPT.DAT"}));
         std::filesystem::remove(dir / "GPSWPT.DAT");
     }
 }

@@ -63,7 +63,7 @@ TEST_F(UploadFaults, AReceiverGoneMidwaySaysSoAndTheJobCanBeSentAgain) {
         });
         keys.press(keys::Esc).idle(2).then([&] {
             EXPECT_EQ(textAt(13, 18, 3), "010");
-            EXPECT_EQ(colourAt(13, 18), (console::Colour{0, 15}));
+            EXPECT_EQ(colourAt(13, 18), testing_support::Highlighted);
         });
         keys.press(keys::Down).then([&] { EXPECT_EQ(textAt(13, 18, 3), "011"); });
         sendJob(true);

@@ -12,10 +12,7 @@
 namespace {
 
 using console::Key;
-using library_tests::contents;
-using library_tests::createdLibrary;
-using library_tests::EditorFixture;
-using library_tests::recordLine;
+using namespace library_tests;
 namespace keys = console::keys;
 
 using EditorCoordinates = EditorFixture;

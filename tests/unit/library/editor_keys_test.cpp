@@ -10,9 +10,7 @@
 namespace {
 
 using console::Key;
-using library_tests::createdLibrary;
-using library_tests::EditorFixture;
-using library_tests::recordLine;
+using namespace library_tests;
 namespace keys = console::keys;
 
 using EditorKeys = EditorFixture;
@@ -95,24 +93,29 @@ TEST_F(EditorKeys, EachColumnTakesOnlyTheKeysOfItsRule) {
 }
 
 TEST_F(EditorKeys, TheHundredsDigitTypedDecidesTheTensAndTheDigitsHeldAreTestedToo) {
-    // "1" in front of tens 9 would make 190 degrees: refused, and the
-    // hundreds digit in force stays the field's "0".
-    dir.write("GPSWPT.DAT", recordLine(1, "0000.000N", "09000.000W") + createdLibrary().substr(45));
-    script();
-    rightTo(36);
-    keys.type("18");
-    EXPECT_FALSE(edit());
-    EXPECT_EQ(table[1].longitude.text(), "09000.000W");
-    EXPECT_EQ(markerColumn(), 36);
-
-    // In front of tens 7 it is taken, and then the tens take only 0 to 7.
-    dir.write("GPSWPT.DAT", recordLine(1, "0000.000N", "07000.000W") + createdLibrary().substr(45));
-    script();
-    rightTo(36);
-    keys.type("18");
-    EXPECT_FALSE(edit());
-    EXPECT_EQ(table[1].longitude.text(), "17000.000W");
-    EXPECT_EQ(markerColumn(), 37);
+    struct Case {
+        const char* longitude;
+        const char* stored;
+        int marker;
+    };
+    const Case cases[] = {
+        // "1" in front of tens 9 would make 190 degrees: refused, and the
+        // hundreds digit in force stays the field's "0".
+        {"09000.000W", "09000.000W", 36},
+        // In front of tens 7 it is taken, and then the tens take only 0 to 7.
+        {"07000.000W", "17000.000W", 37},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longitude);
+        dir.write("GPSWPT.DAT",
+                  recordLine(1, "0000.000N", c.longitude) + createdLibrary().substr(45));
+        script();
+        rightTo(36);
+        keys.type("18");
+        EXPECT_FALSE(edit());
+        EXPECT_EQ(table[1].longitude.text(), c.stored);
+        EXPECT_EQ(markerColumn(), c.marker);
+    }
 }
 
 TEST_F(EditorKeys, WaypointKeysChangeTheWaypointAndResetTheCursor) {

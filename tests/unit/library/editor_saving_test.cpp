@@ -10,11 +10,7 @@
 namespace {
 
 using console::Colour;
-using library_tests::contents;
-using library_tests::createdLibrary;
-using library_tests::EditorFixture;
-using library_tests::inodeOf;
-using library_tests::recordLine;
+using namespace library_tests;
 namespace keys = console::keys;
 
 using EditorSaving = EditorFixture;
@@ -34,7 +30,7 @@ TEST_F(EditorSaving, F1HidesAndShowsTheHelpLines) {
     EXPECT_EQ(textAt(15, 16, 44), "N/S, E/W keys toggle North/South, East/West.");
     EXPECT_EQ(textAt(18, 16, 50), "Ins key inserts character while in the Name field.");
     EXPECT_EQ(colourAt(18, 16), (Colour{7, 9}));
-    EXPECT_EQ(screen().colour(), (Colour{14, 9}));
+    EXPECT_EQ(screen().colour(), testing_support::Normal);
 }
 
 TEST_F(EditorSaving, F2SavesEachTimeAndLeavesTheScreenAndTheWaypoint) {
@@ -71,7 +67,7 @@ TEST_F(EditorSaving, EscRightAfterTheStartLeavesTheFileAsItIs) {
     EXPECT_FALSE(dir.holds("GPTST.DAT"));
     EXPECT_EQ(screen().cursorRow(), 11);
     EXPECT_EQ(screen().cursorColumn(), 11);
-    EXPECT_EQ(screen().colour(), (Colour{14, 9}));
+    EXPECT_EQ(screen().colour(), testing_support::Normal);
 }
 
 TEST_F(EditorSaving, AnIdleEditorKeepsAChangeMadeMeanwhile) {

@@ -20,10 +20,6 @@ using library_tests::createdLibrary;
 using library_tests::recordLine;
 
 struct LibraryFileTest : testing_support::ConsoleFixture {
-    std::vector<std::string> names(const std::filesystem::path& where) const {
-        return testing_support::fileNames(where);
-    }
-
     WaypointTable table;
 };
 
@@ -79,7 +75,7 @@ TEST_F(LibraryFileTest, ALoadedFileSavesAsTheTableReadIt) {
         EXPECT_EQ(table[500].number.text(), "500");
         library::saveLibrary(channels, table, "gpswpt.dat");
         EXPECT_FALSE(channels.isOpen(1));
-        EXPECT_EQ(names(dir.path()), std::vector<std::string>{c.onDisk});
+        EXPECT_EQ(testing_support::fileNames(dir.path()), std::vector<std::string>{c.onDisk});
         EXPECT_EQ(contents(dir / c.onDisk).size(), 22500u);
         EXPECT_EQ(contents(dir / c.onDisk), c.saved);
         std::filesystem::remove(dir / c.onDisk);
@@ -140,7 +136,7 @@ void expectTheOldFileAfterAFailedSave(LibraryFileTest& test, library_tests::Smal
     test.table[1].name.assign("NEW");
     EXPECT_THROW(library::saveLibrary(channels, test.table, "gpswpt.dat"), console::Failure);
     EXPECT_FALSE(channels.isOpen(1));
-    EXPECT_EQ(test.names(where), std::vector<std::string>{"GPSWPT.DAT"});
+    EXPECT_EQ(testing_support::fileNames(where), std::vector<std::string>{"GPSWPT.DAT"});
     EXPECT_EQ(contents(where / "GPSWPT.DAT"), old);
 }
 

@@ -11,6 +11,7 @@
 #include "library/library_file.h"
 #include "library_test_support.h"
 #include "support/headless_fixture.h"
+#include "support/waypoint_entries.h"
 #include "tools/sim/sample_library.h"
 
 namespace {
@@ -55,15 +56,7 @@ std::string withRecord4(const std::string& line) {
     return created.substr(0, 3 * 45) + line + created.substr(4 * 45);
 }
 
-WaypointEntry entry(const char* number, const char* latitude, const char* longitude,
-                    const std::string& name) {
-    WaypointEntry e;
-    e.number.assign(number);
-    e.latitude.assign(latitude);
-    e.longitude.assign(longitude);
-    e.name.assign(name);
-    return e;
-}
+constexpr auto entry = testing_support::waypointEntry;
 
 TEST_F(LibraryRoundTrip, EveryFieldLoadsAsItSavesAndLoadsBack) {
     const std::string nul(1, '\0');

@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "support/monitor_fixture.h"
+#include "support/sample_sentences.h"
 
 namespace {
+
+namespace sample = testing_support::sample;
 
 using console::Colour;
 namespace keys = console::keys;
 using testing_support::MonitorFixture;
 
-const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
+const std::string Gll = sample::Gll;
 const std::string Position =
     "  49\xF8"
     "16.45'N   ";
@@ -96,7 +99,7 @@ struct CrossTrack : MonitorFixture {
             if (glyph == 0xDD || glyph == 0xDE) {
                 EXPECT_EQ(colour, (Colour{7, 9}));
             } else if (glyph == 0x04) {
-                EXPECT_EQ(colour, (Colour{14, 9}));
+                EXPECT_EQ(colour, testing_support::Normal);
             } else {
                 EXPECT_EQ(colour.background, 9);
             }
@@ -202,9 +205,9 @@ TEST_F(CrossTrack, StateAfterValidAndInvalidData) {
 }
 
 TEST_F(CrossTrack, XteInNavigationModeAndTheScaleHeldOffByAnEmptyBearing) {
-    const std::string bwr = "$GPBWR,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C";
+    const std::string bwr = sample::Bwr;
     const std::string noBearing = "$GPBWR,225444,4917.24,N,12309.57,W,,T,,M,,N,004,A*2C";
-    const std::string xte = "$IIXTE,A,A,0.25,L,N*6F";
+    const std::string xte = sample::Xte;
     struct Case {
         const char* name;
         std::vector<std::string> sentences;

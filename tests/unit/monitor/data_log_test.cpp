@@ -9,19 +9,22 @@
 #include <vector>
 
 #include "support/monitor_fixture.h"
+#include "support/sample_sentences.h"
 
 namespace {
+
+namespace sample = testing_support::sample;
 
 namespace keys = console::keys;
 using monitor::MonitorMode;
 using testing_support::MonitorFixture;
 
-const std::string Rmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
-const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
-const std::string Gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+const std::string Rmc = sample::Rmc;
+const std::string Gll = sample::Gll;
+const std::string Gga = sample::Gga;
 const std::string Gsv = "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74";
 const std::string Gsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39";
-const std::string Rmb = "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20";
+const std::string Rmb = sample::Rmb;
 
 const std::string Rule(65, '-');
 const std::string Headings1 = "Date   Time   Type of Fix  Latitude   Longitude   COG/Tr  SOG/Kts";

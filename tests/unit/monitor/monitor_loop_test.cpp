@@ -11,9 +11,11 @@
 
 #include "support/monitor_fixture.h"
 #include "support/open_counter.h"
+#include "support/sample_sentences.h"
 
 namespace {
 
+using namespace testing_support;
 using console::EventSource;
 using console::EventState;
 using console::Place;
@@ -21,12 +23,10 @@ namespace keys = console::keys;
 using monitor::Area;
 using monitor::MonitorMode;
 using Kind = monitor::SentenceCounts::Kind;
-using testing_support::MonitorFixture;
-using testing_support::OpenCounter;
 
-const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
+const std::string Gll = sample::Gll;
 const std::string Bwc = "$GPBWC,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C";
-const std::string Bwr = "$GPBWR,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004,A*2C";
+const std::string Bwr = sample::Bwr;
 const std::string Vtg = "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48";
 const std::string Xte = "$GPXTE,A,A,0.25,L,N*6F";
 const std::string Position =
@@ -35,7 +35,7 @@ const std::string Position =
 
 struct MonitorLoop : MonitorFixture {
     bool inMainMenu() const { return textAt(9, 35, 13) == " Monitor GPS "; }
-    bool gpsIndicator() const { return colourAt(14, 3) == (console::Colour{0, 15}); }
+    bool gpsIndicator() const { return colourAt(14, 3) == Highlighted; }
     EventState state(EventSource source) const { return program->con.events().state(source); }
 };
 
@@ -164,8 +164,8 @@ TEST_F(MonitorLoop, SentencesOfTheOtherModeAndAHeaderTakenAsAFieldShowNothing) {
     enterMonitor();
     // A twelve-field BWC takes the GLL's header as its thirteenth field.
     send("$GPBWC,225444,4917.24,N,12309.57,W,051.9,T,031.6,M,001.3,N,004*2C\r\n" + Gll + "\r\n");
-    sentence("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
-    sentence("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+    sentence(sample::Rmc);
+    sentence(sample::Gga);
     run();
     EXPECT_EQ(textAt(11, 47, 21), std::string(21, ' '));
     EXPECT_EQ(textAt(17, 47, 6), " 051.9");

@@ -5,34 +5,17 @@
 #include <string>
 
 #include "support/monitor_fixture.h"
+#include "support/sample_sentences.h"
 
 namespace {
 
+using namespace testing_support;
 using console::Colour;
 using console::EventSource;
 using console::EventState;
 namespace keys = console::keys;
-using testing_support::MonitorFixture;
-
-constexpr Colour Normal{14, 9};
-constexpr Colour Highlighted{0, 15};
-
-struct Cell {
-    int row;
-    int column;
-    std::string text;
-    Colour colour;
-};
 
 struct MonitorScreen : MonitorFixture {
-    void expectCells(const std::vector<Cell>& cells) {
-        for (const Cell& cell : cells) {
-            SCOPED_TRACE(testing::Message() << "row " << cell.row << " column " << cell.column);
-            EXPECT_EQ(textAt(cell.row, cell.column, static_cast<int>(cell.text.size())), cell.text);
-            for (int i = 0; i < static_cast<int>(cell.text.size()); ++i)
-                EXPECT_EQ(colourAt(cell.row, cell.column + i), cell.colour) << "offset " << i;
-        }
-    }
     void expectColumn(int column, int fromRow, int toRow, unsigned char character, Colour colour) {
         for (int row = fromRow; row <= toRow; ++row) {
             SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
@@ -41,14 +24,11 @@ struct MonitorScreen : MonitorFixture {
         }
     }
     void expectBothModes() {
+        expectCells(frameCells("Esc to Main Menu"));
         expectCells({
-            {5, 18, "Esc to Main Menu", Normal},
-            {6, 18, std::string(16, '\xFE'), {7, 9}},
             {5, 37, std::string(29, '\xFE'), Normal},
             {5, 2, "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xB7", Normal},
             {20, 2, "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xBD", Normal},
-            {5, 11, "\xDC\xDC\xDC\xDC\xDC", Normal},
-            {20, 68, "\xDF\xDF\xDF\xDF\xDF", Normal},
             {7, 56, "Current", Normal},
             {8, 43, "Latitude\xB3", Normal},
             {9, 42, "Longitude\xB3", Normal},
@@ -141,7 +121,7 @@ TEST_F(MonitorScreen, GpsModeAfterF10) {
 }
 
 TEST_F(MonitorScreen, TheActivityBarGrowsByOneColumnPerUpdate) {
-    const char* gll = "$GPGLL,4916.45,N,12311.12,W*71";
+    const char* gll = sample::Gll;
     enterMonitor();
     for (int i = 0; i < 3; ++i) sentence(gll);
     run();
@@ -165,9 +145,9 @@ TEST_F(MonitorScreen, PassesWithoutUpdatesLeaveTheBarAndAnRmcCountsTwo) {
     keys.press(keys::F10);
     settleInWait();
     sentence("$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39");
-    sentence("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+    sentence(sample::Gga);
     keys.then([this] { EXPECT_EQ(textAt(5, 37, 29), std::string(29, '\xFE')); });
-    sentence("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
+    sentence(sample::Rmc);
     run();
     EXPECT_EQ(textAt(5, 37, 3), "\xAF\xAF\xFE");
 }
@@ -179,7 +159,7 @@ TEST_F(MonitorScreen, APassEndRepaintsWhateverCoversTheRightBand) {
         program->con.printAt(10, 68, 14, 4, "XXXXXXXXX");
         program->con.printAt(18, 76, 7, 0, "Y");
     });
-    sentence("$GPGLL,4916.45,N,12311.12,W*71");
+    sentence(sample::Gll);
     run();
     expectColumn(68, 8, 18, 0, Highlighted);
     expectColumn(70, 8, 18, 0xDD, {0, 9});

@@ -317,8 +317,7 @@ TEST(MonitorSentences, EmptyingPassAndLogValues) {
     log.speed = log.latitude = log.trackSide = log.waypointName = log.hdop = "y";
     monitor::emptyLogValues(log, values);
     EXPECT_EQ(log.fixType, "1");
-    EXPECT_EQ(log.speed + log.latitude + log.trackSide + log.waypointName + log.hdop,
-              "");
+    EXPECT_EQ(log.speed + log.latitude + log.trackSide + log.waypointName + log.hdop, "");
     EXPECT_EQ(values.utcTime + values.utcDate, "");
     EXPECT_EQ(values.destinationId, "x");
 }

@@ -10,9 +10,12 @@
 
 #include "console/terminal/headless.h"
 #include "support/monitor_fixture.h"
+#include "support/sample_sentences.h"
 #include "support/sleeping_keys.h"
 
 namespace {
+
+namespace sample = testing_support::sample;
 
 using monitor::SilenceNotice;
 using std::chrono::milliseconds;
@@ -53,7 +56,7 @@ TEST_F(Notice, SaysNothingArrivesAndForHowLong) {
     EXPECT_EQ(said(), "No data from COM1 (/dev/ttyS0) for 5 s");
     pass(notice, seconds(7));
     EXPECT_EQ(said(), "No data from COM1 (/dev/ttyS0) for 12 s");
-    EXPECT_EQ(con.screen().colourAt(24, 22), (console::Colour{14, 9}));
+    EXPECT_EQ(con.screen().colourAt(24, 22), testing_support::Normal);
 
     notice.sentenceRead(at);
     notice.update(con, at, taken);
@@ -151,7 +154,7 @@ TEST_F(SilentReceiver, TheMonitorNamesASilentPortUntilASentenceComes) {
             return seen.find(expected) != std::string::npos;
         },
         milliseconds(8000));
-    sentence("$GPGLL,4916.45,N,12311.12,W*71");
+    sentence(sample::Gll);
     run();
     EXPECT_FALSE(keys.timedOut()) << seen;
     EXPECT_EQ(textAt(24, 1, 80), std::string(80, ' '));

@@ -10,9 +10,12 @@
 
 #include "support/monitor_fixture.h"
 #include "support/nmea_logs.h"
+#include "support/sample_sentences.h"
 #include "support/sleeping_keys.h"
 
 namespace {
+
+namespace sample = testing_support::sample;
 
 namespace keys = console::keys;
 using std::chrono::milliseconds;
@@ -24,7 +27,7 @@ const std::string Latitude =
 const std::string Longitude =
     " 122\xF8"
     "37.6";
-const std::string Gll = "$GPGLL,4916.45,N,12311.12,W*71";
+const std::string Gll = sample::Gll;
 // What the GLL above shows at row 8.
 const std::string GllLatitude =
     "  49\xF8"

@@ -7,17 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "support/screen_cells.h"
+
 namespace {
 
 using Two = std::function<std::string(const std::string&, const std::string&)>;
 using One = std::function<std::string(const std::string&)>;
 
-// The degree sign as the screen has it, in CP437.
-std::string withDegrees(std::string text) {
-    for (char& c : text)
-        if (c == '@') c = '\xF8';
-    return text;
-}
+using testing_support::withDegrees;
 
 struct TwoCase {
     const char* name;

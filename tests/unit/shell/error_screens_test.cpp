@@ -54,27 +54,34 @@ struct ErrorScreens : testing_support::ProgramFixture {
         if (heldByOther >= 0) ::close(heldByOther);
     }
 
+    // Enter on the port screen at `place`: the port's open.
+    void enterOn(Place place) {
+        keys = console::ScriptedKeys();
+        keys.press(keys::Enter);
+        run(place);
+    }
+
     testing_support::PseudoTerminal receiver;
     int heldByOther = -1;
 };
 
+// A device a port leads to, and how its error screen ends the reason.
+struct OpenCase {
+    const char* name;
+    std::string device;
+    std::string ending;
+};
+
 TEST_F(ErrorScreens, TheSerialScreenNamesTheDeviceAndWhyItDidNotOpen) {
     const std::string held = portInUse();
-    struct Case {
-        const char* name;
-        std::string device;
-        std::string ending;
-    };
-    const Case cases[] = {
+    const OpenCase cases[] = {
         {"missing", (dir / "ttyS1").string(), "/ttyS1: No such file or directory."},
         {"in use", held, held + ": port in use by another program."},
     };
-    for (const Case& c : cases) {
+    for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         map.com1 = c.device;
-        keys = console::ScriptedKeys();
-        keys.press(keys::Enter);
-        run(Place::MonitorPortScreen);
+        enterOn(Place::MonitorPortScreen);
         EXPECT_EQ(textAt(11, 21, 32), "The attempt to open COM1 failed.");
         expectNamed(15, 21, c.ending);
         EXPECT_EQ(message(16, 21), "");
@@ -83,22 +90,15 @@ TEST_F(ErrorScreens, TheSerialScreenNamesTheDeviceAndWhyItDidNotOpen) {
 
 TEST_F(ErrorScreens, ThePrinterScreenNamesTheDeviceOrFileAndWhyItDidNotOpen) {
     std::filesystem::create_directory(dir / "spool");
-    struct Case {
-        const char* name;
-        std::string path;
-        std::string ending;
-    };
-    const Case cases[] = {
+    const OpenCase cases[] = {
         {"missing directory", (dir / "missing-directory" / "printer").string(),
          "/printer: No such file or directory."},
         {"a directory", (dir / "spool").string(), "/spool: Is a directory."},
     };
-    for (const Case& c : cases) {
+    for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        map.lpt1 = c.path;
-        keys = console::ScriptedKeys();
-        keys.press(keys::Enter);
-        run(Place::PrinterPortScreen);
+        map.lpt1 = c.device;
+        enterOn(Place::PrinterPortScreen);
         EXPECT_EQ(textAt(11, 21, 32), "The attempt to open LPT1 failed.");
         EXPECT_EQ(textAt(14, 21, 13), "out of paper.");
         expectNamed(16, 21, c.ending);

@@ -13,8 +13,8 @@ using console::Place;
 namespace keys = console::keys;
 using testing_support::ProgramFixture;
 
-constexpr Colour Normal{14, 9};
-constexpr Colour Highlighted{0, 15};
+using testing_support::Highlighted;
+using testing_support::Normal;
 
 struct Layout {
     Place place;

@@ -62,6 +62,19 @@ void intoEditor(console::ScriptedKeys& k) {
 void intoTransfer(console::ScriptedKeys& k) {
     k.press(keys::Up).press(keys::Enter);
 }
+
+// Esc on the first screen; into a screen and out of it again with Esc.
+void escAtOnce(console::ScriptedKeys& k, testing_support::TempDir&) {
+    k.press(keys::Esc);
+}
+void escInEditor(console::ScriptedKeys& k, testing_support::TempDir&) {
+    intoEditor(k);
+    k.press(keys::Esc);
+}
+void escInTransfer(console::ScriptedKeys& k, testing_support::TempDir&) {
+    intoTransfer(k);
+    k.press(keys::Esc);
+}
 void capture(console::ScriptedKeys& k) {
     intoTransfer(k);
     k.press(keys::Space).press(keys::AltF).idle(transfer_tests::WholeJob);
@@ -128,34 +141,22 @@ TEST_F(ProgramFiles, TheScratchFileGoesWhicheverWayItsScreenIsLeft) {
         {"Esc in the editor",
          Program::Terno,
          {{"GPSWPT.DAT", library}},
-         [](auto& k, auto&) {
-             intoEditor(k);
-             k.press(keys::Esc);
-         },
+         escInEditor,
          {LibraryLock, "GPSWPT.DAT"}},
         {"the editor's short-library screen",
          Program::Terno,
          {{"GPSWPT.DAT", shortLibrary}},
-         [](auto& k, auto&) {
-             intoEditor(k);
-             k.press(keys::Esc);
-         },
+         escInEditor,
          {LibraryLock, "GPSWPT.DAT"}},
         {"the transfer screen's short-library screen",
          Program::Terno,
          {{"GPSWPT.DAT", shortLibrary}},
-         [](auto& k, auto&) {
-             intoTransfer(k);
-             k.press(keys::Esc);
-         },
+         escInTransfer,
          {"GPSWPT.DAT"}},
         {"Esc in the transfer screen",
          Program::Terno,
          {{"GPSWPT.DAT", library}},
-         [](auto& k, auto&) {
-             intoTransfer(k);
-             k.press(keys::Esc);
-         },
+         escInTransfer,
          {"GPSWPT.DAT"}},
         {"Esc during a print",
          Program::Terno,
@@ -182,20 +183,16 @@ TEST_F(ProgramFiles, TheScratchFileGoesWhicheverWayItsScreenIsLeft) {
              k.then([] { console::pendingSignal().store(SIGTERM); }).idle();
          },
          {LibraryLock, "GPSWPT.DAT"}},
-        {"Esc on terno-create's first screen",
-         Program::TernoCreate,
-         {},
-         [](auto& k, auto&) { k.press(keys::Esc); },
-         {}},
+        {"Esc on terno-create's first screen", Program::TernoCreate, {}, escAtOnce, {}},
         {"Esc in terno-create's editor",
          Program::TernoCreate,
          {{"GPSBAK.DAT", library}},
-         [](auto& k, auto&) { k.press(keys::Esc); },
+         escAtOnce,
          {CreatedLibraryLock, "GPSBAK.DAT"}},
         {"terno-create's short-library screen",
          Program::TernoCreate,
          {{"GPSBAK.DAT", shortLibrary}},
-         [](auto& k, auto&) { k.press(keys::Esc); },
+         escAtOnce,
          {CreatedLibraryLock, "GPSBAK.DAT"}},
     };
     for (const Case& c : cases) {

@@ -9,27 +9,12 @@
 
 #include "console/flow/failure.h"
 #include "devices/receivers/field_reader.h"
+#include "devices/receivers/text_bytes.h"
 #include "library/waypoint_table.h"
 #include "monitor/sentences.h"
 #include "support/temp_dir.h"
 
 namespace sim_testing {
-
-// Bytes as a serial port delivers them; the end of the bytes ends a read.
-class SerialBytes : public devices::ByteSource {
-  public:
-    explicit SerialBytes(std::string bytes) : bytes_(std::move(bytes)) {}
-    int peek() override {
-        return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : devices::EndOfData;
-    }
-    void take() override { ++at_; }
-    std::string readOperation() const override { return "read COM1"; }
-    bool done() const { return at_ >= bytes_.size(); }
-
-  private:
-    std::string bytes_;
-    std::size_t at_ = 0;
-};
 
 struct Decoded {
     std::vector<monitor::SentenceType> types;  // in the order recognised
@@ -40,7 +25,7 @@ struct Decoded {
 // Runs the monitor's reader over `bytes`: every field read as a candidate
 // header, a recognised one followed by its sentence's fields.
 inline Decoded decode(const std::string& bytes, monitor::MonitorMode mode) {
-    SerialBytes source(bytes);
+    devices::TextBytes source(bytes, "read COM1");
     const monitor::FieldReader readField = [&] {
         return devices::readField(source, devices::FieldRules::Serial);
     };

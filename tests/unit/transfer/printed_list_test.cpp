@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "support/waypoint_entries.h"
 #include "transfer_test_support.h"
 
 namespace {
@@ -26,11 +27,8 @@ std::string createdLine(int number) {
 }
 
 TEST(PrintedList, AWaypointLineHasItsFieldsAtTheirColumns) {
-    library::WaypointEntry entry;
-    entry.number.assign("012");
-    entry.latitude.assign("4917.160N");
-    entry.longitude.assign("12310.640W");
-    entry.name.assign("HOME");
+    const library::WaypointEntry entry =
+        testing_support::waypointEntry("012", "4917.160N", "12310.640W", "HOME");
     const std::string line = transfer::printedLine(entry);
     ASSERT_EQ(line.size(), 67u);
     EXPECT_EQ(line.substr(0, 6), std::string(6, ' '));

@@ -27,35 +27,25 @@ void routeAsked(transfer::TransferContext& t) {
 TEST_F(RouteNumberScreen, Layout) {
     routeAsked(t);
     ASSERT_FALSE(call());
-    struct Piece {
-        int row;
-        int column;
-        std::string text;
-        console::Colour colour;
-    };
-    const console::Colour normal{14, 9};
-    const Piece pieces[] = {
-        {5, 18, "Esc to Select Screen", normal},
-        {6, 18, std::string(20, '\xFE') + " ", {7, 9}},
-        {6, 11, "\xDB", normal},
-        {9, 33, "COMPLETE ROUTE", normal},
-        {10, 32, std::string(17, '\xC4'), normal},
-        {11, 32, "ROUTE NUMBER  01 ", normal},
-        {11, 45, " 01 ", {0, 15}},
-        {13, 14, std::string(56, '\xC4'), normal},
-        {14, 14, "        Up/Down arrow keys change ROUTE NUMBER", normal},
-        {15, 14, std::string(26, ' ') + "\x04\x04\x04 ", normal},
-        {16, 15, "        Twenty waypoints per route - maximum", normal},
-        {17, 14, std::string(56, '\xC4'), normal},
-        {20, 51, "Enter to Upload", normal},
+    using testing_support::Highlighted;
+    using testing_support::Normal;
+    expectCells(testing_support::frameCells("Esc to Select Screen"));
+    expectCells({
+        {6, 38, " ", Normal},
+        {6, 11, "\xDB", Normal},
+        {9, 33, "COMPLETE ROUTE", Normal},
+        {10, 32, std::string(17, '\xC4'), Normal},
+        {11, 32, "ROUTE NUMBER ", Normal},
+        {11, 45, " 01 ", Highlighted},
+        {13, 14, std::string(56, '\xC4'), Normal},
+        {14, 14, "        Up/Down arrow keys change ROUTE NUMBER", Normal},
+        {15, 14, std::string(26, ' ') + "\x04\x04\x04 ", Normal},
+        {16, 15, "        Twenty waypoints per route - maximum", Normal},
+        {17, 14, std::string(56, '\xC4'), Normal},
+        {20, 51, "Enter to Upload", Normal},
         {21, 51, std::string(15, '\xFE'), {7, 9}},
-    };
-    for (const Piece& p : pieces) {
-        SCOPED_TRACE(p.text);
-        EXPECT_EQ(textAt(p.row, p.column, static_cast<int>(p.text.size())), p.text);
-        EXPECT_EQ(colourAt(p.row, p.column), p.colour);
-    }
-    EXPECT_EQ(con->screen().colour(), normal);
+    });
+    EXPECT_EQ(con->screen().colour(), Normal);
 }
 
 TEST_F(RouteNumberScreen, KeysChangeTheNumberWithinOneToNinetyNine) {
@@ -134,7 +124,15 @@ TEST(RouteSentence, CarriesEveryMarkedWaypointInIndexOrder) {
     EXPECT_EQ(transfer::routeSentence(marks, waypoints, {5, "C"}).size(), 95u);
 }
 
-using RouteUpload = testing_support::ProgramFixture;
+// The program on the created library, with a receiver on COM1.
+struct RouteUpload : testing_support::ProgramFixture {
+    RouteUpload() {
+        dir.write("gpswpt.dat", library_tests::createdLibrary());
+        map.com1 = receiver.slavePath();
+    }
+
+    Receiver receiver;
+};
 
 console::ScriptedKeys& enterTransfer(console::ScriptedKeys& script) {
     return script.press(keys::Up).press(keys::Enter);
@@ -153,7 +151,6 @@ std::string repeated(const std::string& line, int times) {
 }
 
 TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
     std::string twenty = "$GPRTE,1,1,C,01";
     for (int n = 1; n <= 20; ++n) twenty += "," + transfer_tests::numberText(n);
     struct Case {
@@ -168,8 +165,8 @@ TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
-        Receiver receiver;
-        map.com1 = receiver.slavePath();
+        Receiver fresh;
+        map.com1 = fresh.slavePath();
         keys = console::ScriptedKeys();
         mark(enterTransfer(keys), c.marked).press(keys::F7).press(keys::Enter);
         for (console::Key key : c.routeKeys) keys.press(key);
@@ -177,15 +174,11 @@ TEST_F(RouteUpload, TheRouteSentenceIsSentOncePerMarkedWaypoint) {
         EXPECT_FALSE(run());
         EXPECT_EQ(textAt(20, 25, 17), "Up Load Completed");
         EXPECT_EQ(program->transfer.routeState, transfer::RouteState::None);
-        EXPECT_EQ(receiver.received(),
-                  repeated(c.sentence + "\r", static_cast<int>(c.marked.size())));
+        EXPECT_EQ(fresh.received(), repeated(c.sentence + "\r", static_cast<int>(c.marked.size())));
     }
 }
 
 TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsNumber) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
-    Receiver receiver;
-    map.com1 = receiver.slavePath();
     mark(enterTransfer(keys), firstWaypoints(21)).press(keys::F7).press(keys::Enter);
     repeat(keys, keys::Down, 6).press(keys::Enter).idle().then([&] {
         EXPECT_EQ(textAt(20, 20, 23), "Maximum of 20 Waypoints");
@@ -209,9 +202,6 @@ TEST_F(RouteUpload, MoreThanTwentyMarksAreRefusedAndTheRouteStaysPendingWithItsN
 }
 
 TEST_F(RouteUpload, EscOnTheRouteNumberScreenBringsBackThePageAndSendsNothing) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
-    Receiver receiver;
-    map.com1 = receiver.slavePath();
     enterTransfer(keys).press(keys::Space).press(keys::Down).press(keys::F7).press(keys::Enter);
     keys.press(keys::Down).press(keys::Esc).idle(2);
     EXPECT_FALSE(run());
@@ -223,9 +213,6 @@ TEST_F(RouteUpload, EscOnTheRouteNumberScreenBringsBackThePageAndSendsNothing) {
 }
 
 TEST_F(RouteUpload, AltFOnTheRouteNumberScreenCapturesTheRoute) {
-    dir.write("gpswpt.dat", library_tests::createdLibrary());
-    Receiver receiver;
-    map.com1 = receiver.slavePath();
     mark(enterTransfer(keys), {1, 3}).press(keys::F7).press(keys::Enter);
     keys.type("!").press(keys::Down).press(keys::AltF).idle(WholeJob);
     EXPECT_FALSE(run());

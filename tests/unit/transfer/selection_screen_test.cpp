@@ -12,27 +12,21 @@ using transfer::RouteState;
 using transfer::TransferState;
 namespace keys = console::keys;
 
-constexpr Colour Normal{14, 9};
-constexpr Colour Marked{0, 15};
+using testing_support::Highlighted;
+using testing_support::Normal;
 constexpr Colour Underline{7, 9};
+// The blank after an underline, on black.
+constexpr Colour Shadow{7, 0};
 
 using TransferScreen = transfer_tests::TransferScreenFixture;
 
 TEST_F(TransferScreen, AFreshStartDrawsTheScreenTableAndWaypointOneOnThePointerRow) {
     ASSERT_FALSE(call());
-    struct Cell {
-        int row;
-        int column;
-        const char* text;
-        Colour colour;
-    };
-    const Cell cells[] = {
-        {5, 18, "Esc to Main Menu", Normal},
-        {6, 18, "\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE ", Underline},
+    expectCells(testing_support::frameCells("Esc to Main Menu"));
+    expectCells({
+        {6, 34, " ", Shadow},
         {6, 11, "\xDB", Normal},
         {19, 72, "\xDB", Normal},
-        {5, 11, "\xDC\xDC\xDC\xDC\xDC", Normal},
-        {20, 68, "\xDF\xDF\xDF\xDF\xDF", Normal},
         {3, 11, "Use Up/Dn arrow and PgUp/PgDn keys to change Wpt's", Underline},
         {2, 11, "SpaceBar Selects/Deselects individual waypoints", Underline},
         {1, 11, "Ctl+S keys Selects/Deselects all waypoints", Underline},
@@ -40,10 +34,8 @@ TEST_F(TransferScreen, AFreshStartDrawsTheScreenTableAndWaypointOneOnThePointerR
         {19, 49, "F3 to Print", Normal},
         {20, 49, "F2 to Up Load", Normal},
         {22, 49, "F7 to Up Load as Route", Normal},
-        {23, 49,
-         "\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE"
-         " ",
-         Underline},
+        {23, 49, std::string(22, '\xFE'), Underline},
+        {23, 71, " ", Shadow},
         {9, 16, "\xC3\xC4\xC4\xC4\xC4\xC4\xC1", Normal},
         {9, 34, "\xC1", Normal},
         {9, 47, "\xC1", Normal},
@@ -59,13 +51,7 @@ TEST_F(TransferScreen, AFreshStartDrawsTheScreenTableAndWaypointOneOnThePointerR
         {8, 39, "Lon", Normal},
         {8, 55, "Name", Normal},
         {13, 17, " 001   0000.000N   00000.000W                     ", Normal},
-    };
-    for (const Cell& c : cells) {
-        SCOPED_TRACE(c.text);
-        const std::string text = c.text;
-        EXPECT_EQ(textAt(c.row, c.column, static_cast<int>(text.size())), text);
-        EXPECT_EQ(colourAt(c.row, c.column), c.colour);
-    }
+    });
     const char* numbers[] = {"498", "499", "500", "001", "002", "003", "004"};
     for (int row = 10; row <= 16; ++row) EXPECT_EQ(numberOn(row), numbers[row - 10]);
     EXPECT_EQ(t.transferState, TransferState::Idle);
@@ -102,14 +88,14 @@ TEST_F(TransferScreen, SpaceMarksThePointerWaypointsNumberCellOnly) {
         EXPECT_EQ(marks.count(), 1);
         EXPECT_EQ(t.savedTopIndex, 498);
         EXPECT_EQ(textAt(13, 17, 5), " 001 ");
-        for (int column = 17; column <= 21; ++column) EXPECT_EQ(colourAt(13, column), Marked);
+        for (int column = 17; column <= 21; ++column) EXPECT_EQ(colourAt(13, column), Highlighted);
         for (int column = 22; column <= 66; ++column) EXPECT_EQ(colourAt(13, column), Normal);
         EXPECT_EQ(colourAt(12, 18), Normal);
         EXPECT_EQ(con->screen().colour(), Normal);
     });
     // Drawn marked on another row, and unmarked by a second Space.
     keys.press(keys::Up).then([&] {
-        EXPECT_EQ(colourAt(14, 18), Marked);
+        EXPECT_EQ(colourAt(14, 18), Highlighted);
         EXPECT_EQ(textAt(14, 24, 9), "0000.000N");
         EXPECT_EQ(colourAt(14, 24), Normal);
     });
@@ -139,7 +125,7 @@ TEST_F(TransferScreen, MarkAllGoesByAllMarkedAlone) {
         ASSERT_FALSE(call());
         EXPECT_EQ(marks.count(), c.marked);
         EXPECT_EQ(t.allMarked, c.allMarked);
-        EXPECT_EQ(colourAt(10, 18), c.marked == 0 ? Normal : Marked);
+        EXPECT_EQ(colourAt(10, 18), c.marked == 0 ? Normal : Highlighted);
     }
 }
 

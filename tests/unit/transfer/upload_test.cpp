@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/program_fixture.h"
+#include "support/waypoint_entries.h"
 #include "transfer_test_support.h"
 
 namespace {
@@ -27,12 +28,7 @@ using transfer_tests::WholeJob;
 namespace keys = console::keys;
 
 library::WaypointEntry entry(const char* number, const char* latitude, const char* longitude) {
-    library::WaypointEntry e;
-    e.number.assign(number);
-    e.latitude.assign(latitude);
-    e.longitude.assign(longitude);
-    e.name.assign("TEST");
-    return e;
+    return testing_support::waypointEntry(number, latitude, longitude, "TEST");
 }
 
 TEST(UploadSentence, FieldsAreSentAsTheyStand) {
@@ -214,7 +210,7 @@ TEST_F(Upload, EscOnThePortScreenBringsBackThePageAndTheMarks) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(10, 18, 3), "499");
     EXPECT_EQ(textAt(12, 18, 3), "001");
-    EXPECT_EQ(colourAt(12, 18), (console::Colour{0, 15}));
+    EXPECT_EQ(colourAt(12, 18), testing_support::Highlighted);
     EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
 }
 
@@ -237,7 +233,7 @@ TEST_F(Upload, APortThatVanishesMidwayShowsItsScreenAndEscBringsBackTheList) {
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(10, 18, 3), "007");
     EXPECT_EQ(textAt(13, 18, 3), "010");
-    EXPECT_EQ(colourAt(13, 18), (console::Colour{0, 15}));
+    EXPECT_EQ(colourAt(13, 18), testing_support::Highlighted);
     EXPECT_EQ(program->transfer.transferState, transfer::TransferState::Idle);
     EXPECT_FALSE(program->channels.isOpen(1));
     EXPECT_FALSE(program->con.failures().armed());
@@ -256,7 +252,7 @@ TEST_F(Upload, ACaptureFileThatCannotBeWrittenShowsItsScreenAndKeepsTheMarks) {
     keys.press(keys::Esc).idle(2);
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(13, 18, 3), "010");
-    EXPECT_EQ(colourAt(13, 18), (console::Colour{0, 15}));
+    EXPECT_EQ(colourAt(13, 18), testing_support::Highlighted);
     // The write-protection recovery of the main menu's call is armed again.
     EXPECT_TRUE(program->con.failures().armed());
 }
