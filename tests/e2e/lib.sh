@@ -89,6 +89,8 @@ start_receiver() {
     RECEIVED="$E2E_DIR/received"
     RECEIVER_SENTENCES=$1
     : >"$RECEIVED"
+    # A receiver started before this one left its path.
+    rm -f "$path_file"
     python3 "$(dirname "${BASH_SOURCE[0]}")/receiver.py" "$path_file" "$1" "$2" "$RECEIVED" &
     RECEIVER_PID=$!
     for ((i = 0; i < 50; i++)); do
