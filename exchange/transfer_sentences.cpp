@@ -133,13 +133,11 @@ bool TransferSentences::takeWaypoint(const std::vector<std::string_view>& fields
     if (!latitude || !longitude) return false;
     ReceivedWaypoint waypoint{nameOf(fields[5]), *latitude, *longitude};
     auto& waypoints = received_.waypoints;
-    const auto same =
-        std::find_if(waypoints.begin(), waypoints.end(),
-                     [&](const ReceivedWaypoint& w) { return w.name == waypoint.name; });
-    if (same != waypoints.end())
-        *same = std::move(waypoint);
-    else
+    const auto [at, added] = waypointAt_.try_emplace(waypoint.name, waypoints.size());
+    if (added)
         waypoints.push_back(std::move(waypoint));
+    else
+        waypoints[at->second] = std::move(waypoint);
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "exchange/coordinates.h"
@@ -64,6 +65,9 @@ class TransferSentences {
     void complete(ReceivedRoute route);
 
     Received received_;
+    // Where each waypoint's name is in received_.waypoints: a receiver may
+    // hold thousands.
+    std::unordered_map<std::string, std::size_t> waypointAt_;
     std::vector<PartialRoute> partial_;
 };
 

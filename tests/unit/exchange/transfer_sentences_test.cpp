@@ -114,6 +114,12 @@ const Case Cases[] = {
      {},
      {"01: 001 002 003"},
      0},
+    {"TERNO's longest route: twenty points in 95 characters",
+     {"$GPRTE,1,1,C,99,001,002,003,004,005,006,007,008,009,010,011,012,013,014,015,016,017,018,019,"
+      "020"},
+     {},
+     {"99: 001 002 003 004 005 006 007 008 009 010 011 012 013 014 015 016 017 018 019 020"},
+     0},
     {"a set sent again replaces the route of its id, others stay",
      {"$GPRTE,2,1,c,R1,A", "$GPRTE,2,2,c,R1,B", "$GPRTE,1,1,w,R2,X", "$GPRTE,2,1,c,R1,C",
       "$GPRTE,2,2,c,R1,D"},
