@@ -23,22 +23,13 @@ GPX_FILE
 receive_pid=$!
 wait_until grep -q "receiving on COM1" "$E2E_DIR/receive.err"
 gpsbabel -i gpx -f "$WORK/plan.gpx" -o nmea -F "$sender" || fail "gpsbabel could not write"
-status=0
-wait "$receive_pid" || status=$?
-err=$(cat "$E2E_DIR/receive.err")
+ended "$receive_pid" "$E2E_DIR/receive.err"
 [[ $status -eq 0 && "$err" == *"received 3 waypoints, 0 routes, 0 refused" ]] ||
     fail "receive: status $status, \"$err\""
 
-points=$(python3 - "$WORK/babel.gpx" <<'PY'
-import sys
-import xml.etree.ElementTree as ET
-ns = {"g": "http://www.topografix.com/GPX/1/1"}
-for w in ET.parse(sys.argv[1]).getroot().findall("g:wpt", ns):
-    print(w.find("g:name", ns).text, w.get("lat"), w.get("lon"))
-PY
-)
-expected="NAB 50.637666667 -1.646116667
-OPERA -33.856666667 151.215000000
-DATE 0.500000000 -179.500000000"
+points=$(python3 "$(dirname "$0")/gpx_points.py" "$WORK/babel.gpx")
+expected="wpt NAB 50.637666667 -1.646116667
+wpt OPERA -33.856666667 151.215000000
+wpt DATE 0.500000000 -179.500000000"
 [[ "$points" == "$expected" ]] || fail "the waypoints: $points"
 echo "PASS"

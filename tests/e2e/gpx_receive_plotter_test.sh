@@ -16,23 +16,11 @@ wait_until grep -q "5 waypoints, 2 routes, 0 refused" "$E2E_DIR/receive.err"
 rounds() { grep -c 'RTE,1,1,c,BACK' "$E2E_DIR/record.nmea"; }
 wait_until eval '[[ $(rounds) -ge 3 ]]'
 kill -INT "$receive_pid"
-status=0
-wait "$receive_pid" || status=$?
-err=$(cat "$E2E_DIR/receive.err")
+ended "$receive_pid" "$E2E_DIR/receive.err"
 [[ $status -eq 0 && "$err" == *"received 5 waypoints, 2 routes, 0 refused" ]] ||
     fail "receive: status $status, \"$err\""
 
-contents=$(python3 - "$WORK/plotter.gpx" <<'PY'
-import sys
-import xml.etree.ElementTree as ET
-ns = {"g": "http://www.topografix.com/GPX/1/1"}
-root = ET.parse(sys.argv[1]).getroot()
-for w in root.findall("g:wpt", ns):
-    print("wpt", w.find("g:name", ns).text, w.get("lat"), w.get("lon"))
-for r in root.findall("g:rte", ns):
-    print("rte", r.find("g:name", ns).text, "/".join(p.find("g:name", ns).text for p in r.findall("g:rtept", ns)))
-PY
-)
+contents=$(python3 "$(dirname "$0")/gpx_points.py" "$WORK/plotter.gpx")
 expected="wpt NEEDLES FAIRWAY 50.636666667 -1.648333333
 wpt HURST NARROWS 50.710000000 -1.556666667
 wpt SALT MEAD 50.763333333 -1.304166667

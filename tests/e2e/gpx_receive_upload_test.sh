@@ -40,9 +40,7 @@ start_receiver "$E2E_DIR/feed" 0
 receive_pid=$!
 wait_until grep -q "receiving on COM1 ($RECEIVER)" "$E2E_DIR/receive.err"
 send_once "$E2E_DIR/upload.nmea"
-status=0
-wait "$receive_pid" || status=$?
-err=$(cat "$E2E_DIR/receive.err")
+ended "$receive_pid" "$E2E_DIR/receive.err"
 [[ $status -eq 0 && "$err" == *"received 3 waypoints, 1 route, 0 refused" ]] ||
     fail "receive: status $status, \"$err\""
 

@@ -120,6 +120,14 @@ send_once() {
     wait_until [ ! -e "$RECEIVER_SENTENCES" ]
 }
 
+# ended PID ERRFILE: once the program started in the background as PID has
+# ended, status is its exit status and err what it wrote to ERRFILE.
+ended() {
+    status=0
+    wait "$1" || status=$?
+    err=$(cat "$2")
+}
+
 send() { tm send-keys -t e2e "$@"; }
 # Text typed literally, then Enter.
 type_line() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace exchange {
 namespace {
 
@@ -33,7 +35,7 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.what;
+    *out << testing_support::caseName(c.what);
 }
 
 std::vector<std::string> waypointsOf(const Received& received) {
@@ -146,7 +148,7 @@ const Case Cases[] = {
 
 class SentenceCases : public testing::TestWithParam<Case> {};
 
-TEST_P(SentenceCases, GiveTheirWaypointsRoutesAndRefusals) {
+TEST_P(SentenceCases, Read) {
     const Case& c = GetParam();
     TransferSentences sentences;
     for (const std::string& line : c.lines) sentences.take(line);
