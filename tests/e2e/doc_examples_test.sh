@@ -241,7 +241,7 @@ for _ in range(10):
             cmp -s "$dir/GPSWPT.DAT" "$E2E_DIR/library-before" ||
                 fail "the library did not come back from backup.gpx as it was"
             ;;
-        "build/terno-gpx receive udp://:10110 -o plotter.gpx"*)
+        "terno-gpx receive udp://:10110 -o plotter.gpx"* | "build/terno-gpx receive udp://:10110 -o plotter.gpx"*)
             # A plotter on this machine broadcasting its transfer, then Ctrl+C.
             dir=$(where "$file")
             run_example "$dir" "$text"
