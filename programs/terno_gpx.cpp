@@ -134,12 +134,7 @@ struct FileWork {
     devices::Channels channels;
 };
 
-// The GPX to FILE, replacing it whole once all is written, or to stdout.
-void writeGpx(const std::optional<std::string>& output, const std::string& gpx) {
-    if (output) {
-        exchange::replaceFile(*output, gpx, *output);
-        return;
-    }
+void writeStdout(const std::string& gpx) {
     if (std::fwrite(gpx.data(), 1, gpx.size(), stdout) != gpx.size() || std::fflush(stdout) != 0)
         throw console::Failure::fromErrno("write the GPX to stdout", errno);
 }
@@ -165,7 +160,11 @@ int exportLibrary(const std::vector<std::string_view>& arguments) {
     try {
         library::WaypointTable table;
         library::loadLibrary(work.channels, table, place.name);
-        writeGpx(output, exchange::gpxOfLibrary(table));
+        const std::string gpx = exchange::gpxOfLibrary(table);
+        if (output)
+            exchange::replaceFile(*output, gpx, *output);
+        else
+            writeStdout(gpx);
         return 0;
     } catch (const console::Failure& failure) {
         return failed(failure);
@@ -336,7 +335,11 @@ int receiveTransfer(const std::vector<std::string_view>& arguments) {
     devices::Channels channels(con, map);
     exchange::TransferSentences sentences;
     std::optional<console::Failure> gone;
+    // FILE's temporary is made first: a file that cannot be written is
+    // known before anything is received.
+    std::optional<exchange::FileReplacement> replacement;
     try {
+        if (options.output) replacement.emplace(*options.output, *options.output);
         channels.openChannel(1, devices::portRow(devices::Port::Com1).monitor,
                              devices::Direction::Input);
         complain("receiving on " + shownPort + "; Ctrl+C ends");
@@ -356,7 +359,10 @@ int receiveTransfer(const std::vector<std::string_view>& arguments) {
     const exchange::ReceivedGpx gpx = exchange::gpxOfReceived(received);
     for (const std::string& line : gpx.leftOut) complain(line);
     try {
-        writeGpx(options.output, gpx.gpx);
+        if (replacement)
+            replacement->put(gpx.gpx);
+        else
+            writeStdout(gpx.gpx);
         return 0;
     } catch (const console::Failure& failure) {
         return failed(failure);

@@ -1,6 +1,6 @@
 # terno-gpx receive's refusals, each in one line on stderr: bad usage
-# (status 2), a port that cannot be opened (status 1, the value and the
-# system's reason), nothing received (status 1, the file left as it was),
+# (status 2), a port or a FILE that cannot be opened (status 1, the value
+# and the system's reason), nothing received (status 1, the file left as it was),
 # and a peer that closes, which ends the receive with what came written.
 source "$(dirname "$0")/lib.sh"
 GPX="$BUILD/terno-gpx"
@@ -34,13 +34,19 @@ err=$(TERNO_COM1=tcp://127.0.0.1 "$GPX" receive 2>&1) || status=$?
 [[ $status -eq 1 && "$err" == "terno-gpx: cannot open COM1 (tcp://127.0.0.1): "* ]] ||
     fail "TERNO_COM1 without a port: status $status, \"$err\""
 
-# Nothing comes: the file named is left as it was.
+# A FILE that cannot be written is refused before the port is opened.
+run receive "$WORK/no-such-port" -o "$WORK/no-dir/x.gpx"
+[[ $status -eq 1 && "$err" == "terno-gpx: cannot open $WORK/no-dir/x.gpx: No such file or directory" ]] ||
+    fail "an output in no directory: status $status, \"$err\""
+
+# Nothing comes: the file named is left as it was, with nothing beside it.
 start_receiver /dev/null 0.1
 echo "kept" >"$WORK/kept.gpx"
 run receive "$RECEIVER" --seconds 1 -o "$WORK/kept.gpx"
 [[ $status -eq 1 && "$err" == *"terno-gpx: nothing received; $WORK/kept.gpx is unchanged" ]] ||
     fail "nothing received: status $status, \"$err\""
 [[ $(cat "$WORK/kept.gpx") == kept ]] || fail "the file was changed"
+[[ $(ls -A "$WORK") == kept.gpx ]] || fail "left in $WORK: $(ls -A "$WORK")"
 
 # A peer that sends half its transfer and closes: what came is written.
 cp "$(dirname "$0")/fixtures/plotter_transfer.nmea" "$E2E_DIR/plotter.nmea"
