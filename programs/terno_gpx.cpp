@@ -339,6 +339,11 @@ int receiveTransfer(const std::vector<std::string_view>& arguments) {
     // known before anything is received.
     std::optional<exchange::FileReplacement> replacement;
     try {
+        // The speed of a PORT given here is named as given, not as the
+        // variable's.
+        if (options.port && !map.com1Speed.empty() && !devices::serialSpeed(map.com1Speed))
+            throw console::Failure("open " + portName, "unsupported speed " + map.com1Speed)
+                .about(*options.port);
         if (options.output) replacement.emplace(*options.output, *options.output);
         channels.openChannel(1, devices::portRow(devices::Port::Com1).monitor,
                              devices::Direction::Input);

@@ -29,6 +29,9 @@ CASES
 run receive "$WORK/no-such-port" --seconds 1
 [[ $status -eq 1 && "$err" == "terno-gpx: cannot open COM1 ($WORK/no-such-port): No such file or directory" ]] ||
     fail "a missing device: status $status, \"$err\""
+run receive /dev/ttyS0@1234
+[[ $status -eq 1 && "$err" == "terno-gpx: cannot open COM1 (/dev/ttyS0@1234): unsupported speed 1234" ]] ||
+    fail "a speed the line cannot run at: status $status, \"$err\""
 status=0
 err=$(TERNO_COM1=tcp://127.0.0.1 "$GPX" receive 2>&1) || status=$?
 [[ $status -eq 1 && "$err" == "terno-gpx: cannot open COM1 (tcp://127.0.0.1): "* ]] ||
