@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "console/flow/failure.h"
-#include "devices/printers/cups_printer.h"
 #include "devices/files/disk_file.h"
 #include "devices/files/file_names.h"
-#include "devices/receivers/network_port.h"
 #include "devices/open_string.h"
+#include "devices/printers/cups_printer.h"
 #include "devices/printers/printer_address.h"
 #include "devices/printers/printer_port.h"
+#include "devices/receivers/network_port.h"
 #include "devices/receivers/receive_intake.h"
 #include "devices/receivers/receiver_address.h"
 #include "devices/receivers/recording.h"
@@ -171,6 +171,13 @@ std::string Channels::readField(int channel) {
     con_.noteActivity();
     con_.pollEvents();
     return field;
+}
+
+std::string Channels::readLine(int channel) {
+    std::string line = open(channel, Direction::Input, "read").readLine();
+    con_.noteActivity();
+    con_.pollEvents();
+    return line;
 }
 
 void Channels::writeText(int channel, std::string_view text) {

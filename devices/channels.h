@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "devices/printers/cups_server.h"
 #include "devices/device_map.h"
+#include "devices/printers/cups_server.h"
 #include "devices/printers/printouts.h"
 
 namespace devices {
@@ -67,6 +67,9 @@ class Channels {
 
     // The next comma field, by the rules of the channel's target.
     std::string readField(int channel);
+    // The next line of the receiver on the channel, whole: for a reader of
+    // whole sentences, such as a transfer from a plotter.
+    std::string readLine(int channel);
     void writeText(int channel, std::string_view text);
     void writeSpaces(int channel, int count);
     // The text, then the target's line end: CR on a serial port, CR LF on a

@@ -76,12 +76,19 @@ const std::string& DeviceMap::pathOf(Port port) const {
     return lpt2;
 }
 
-std::optional<int> DeviceMap::speedOf(Port port) const {
-    const std::string& text = port == Port::Com2 ? com2Speed : com1Speed;
-    if (text.empty()) return std::nullopt;
+std::optional<int> serialSpeed(const std::string& text) {
     int speed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), speed);
     if (error != std::errc() || end != text.data() + text.size() || !supportedSpeed(speed))
+        return std::nullopt;
+    return speed;
+}
+
+std::optional<int> DeviceMap::speedOf(Port port) const {
+    const std::string& text = port == Port::Com2 ? com2Speed : com1Speed;
+    if (text.empty()) return std::nullopt;
+    const std::optional<int> speed = serialSpeed(text);
+    if (!speed)
         throw console::Failure(
             "open " + std::string(portRow(port).name),
             "unsupported speed " + text + " in " + std::string(portRow(port).variable));

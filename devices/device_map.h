@@ -59,6 +59,10 @@ struct DeviceMap {
     std::optional<int> speedOf(Port port) const;
 };
 
+// The speed a value's text after its "@" names ("9600"); none when it is no
+// number or one the serial line cannot run at.
+std::optional<int> serialSpeed(const std::string& text);
+
 // A serial device value cut into its path and the speed after its last "@"
 // ("" when none); a value naming a scheme ("tcp://...") is all path.
 std::pair<std::string, std::string> splitSpeed(const std::string& value);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/flow/failure.h"
 #include "devices/channels.h"
 
 namespace devices {
@@ -24,6 +25,9 @@ class Target {
     Direction direction() const { return direction_; }
 
     virtual std::string readField() = 0;
+    // A receiver's next line, whole (see readLine() of field_reader.h);
+    // printers and files have none.
+    virtual std::string readLine() { throw console::Failure("read " + name_, "not a receiver"); }
     virtual void write(std::string_view bytes) = 0;
     virtual std::string_view lineEnd() const = 0;
     virtual void close() = 0;

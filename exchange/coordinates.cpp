@@ -104,4 +104,35 @@ std::optional<Thousandths> positionOfDegrees(std::string_view text, Axis axis) {
     return static_cast<Thousandths>(std::llround(degrees * PerDegree));
 }
 
+std::optional<Thousandths> positionOfNmea(std::string_view text, std::string_view hemisphere,
+                                          Axis axis) {
+    const bool latitude = axis == Axis::Latitude;
+    int sign;
+    if (hemisphere == (latitude ? "N" : "E"))
+        sign = 1;
+    else if (hemisphere == (latitude ? "S" : "W"))
+        sign = -1;
+    else
+        return std::nullopt;
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.size() < 2 || whole.size() > static_cast<std::size_t>(degreeDigits(axis)) + 2 ||
+        !digits(whole) || !digits(fraction) || (point < text.size() && fraction.empty()))
+        return std::nullopt;
+    const Thousandths minutes = digitsAt(whole, whole.size() - 2, 2);
+    if (minutes >= 60) return std::nullopt;
+    // Ten-thousandths and finer round to the nearest thousandth.
+    Thousandths thousandths = digitsAt(fraction, 0, 3);
+    if (fraction.size() > 3 && fraction[3] >= '5') ++thousandths;
+    const Thousandths value =
+        digitsAt(whole, 0, whole.size() - 2) * PerDegree + minutes * 1000 + thousandths;
+    if (value > limit(axis)) return std::nullopt;
+    if (!latitude && value == limit(axis)) return -value;
+    return sign * value;
+}
+
 }  // namespace exchange

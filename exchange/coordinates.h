@@ -47,4 +47,12 @@ std::string degreesText(Thousandths value);
 // or -180..180 (longitude).
 std::optional<Thousandths> positionOfDegrees(std::string_view text, Axis axis);
 
+// A position as an NMEA sentence gives it, degrees and minutes
+// ("5038.2601", "00138.767") and its hemisphere letter ("N", "W"), rounded
+// to the nearest thousandth of a minute, and 180 degrees east given as
+// -180 as above; none when it is no such number, its minutes reach 60, it
+// lies beyond the pole or 180 degrees, or the letter is not the axis's.
+std::optional<Thousandths> positionOfNmea(std::string_view text, std::string_view hemisphere,
+                                          Axis axis);
+
 }  // namespace exchange

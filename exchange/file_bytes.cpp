@@ -10,8 +10,6 @@
 
 #include "console/flow/failure.h"
 #include "devices/files/disk_file.h"
-#include "devices/files/safe_replace.h"
-#include "devices/unique_fd.h"
 #include "devices/write_all.h"
 
 namespace exchange {
@@ -39,14 +37,27 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path,
     }
 }
 
+namespace {
+
+std::filesystem::path directoryOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+}  // namespace
+
 void replaceFile(const std::filesystem::path& path, const std::string& bytes,
                  const std::string& shownName) {
-    const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
-    devices::UniqueFd written;
-    devices::SafeReplace replacement(directory, path.filename().string(),
-                                     directory / path.filename(), shownName, written);
-    devices::writeAll(written.get(), bytes, "write " + shownName);
-    replacement.commit(written, shownName);
+    FileReplacement(path, shownName).put(bytes);
+}
+
+FileReplacement::FileReplacement(const std::filesystem::path& path, const std::string& shownName)
+    : shownName_(shownName),
+      replacement_(directoryOf(path), path.filename().string(), directoryOf(path) / path.filename(),
+                   shownName, written_) {}
+
+void FileReplacement::put(const std::string& bytes) {
+    devices::writeAll(written_.get(), bytes, "write " + shownName_);
+    replacement_.commit(written_, shownName_);
 }
 
 }  // namespace exchange

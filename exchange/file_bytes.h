@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "devices/files/safe_replace.h"
+#include "devices/unique_fd.h"
+
 namespace exchange {
 
 // The bytes of a file of at most `limit` bytes; none, and no more read than
@@ -20,5 +23,20 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path,
 // replaced whole. Failures are console::Failure of "open NAME", "write NAME".
 void replaceFile(const std::filesystem::path& path, const std::string& bytes,
                  const std::string& shownName);
+
+// The same replacement, its temporary made at once and its contents put
+// in later: what gathers them for long (a receive) knows from the start
+// that the file can be written. One never put leaves the file as it was.
+class FileReplacement {
+  public:
+    FileReplacement(const std::filesystem::path& path, const std::string& shownName);
+    // Writes `bytes` and puts them in the file's place; once only.
+    void put(const std::string& bytes);
+
+  private:
+    std::string shownName_;
+    devices::UniqueFd written_;
+    devices::SafeReplace replacement_;
+};
 
 }  // namespace exchange

@@ -32,6 +32,7 @@ targets=(
     "fuzz_library_load library_load 32768"
     "fuzz_gpx_import gpx_import 65536"
     "fuzz_gpx_round_trip library_load 32768"
+    "fuzz_transfer_sentences transfer 4096"
 )
 
 rm -f "$work/library.dat"
@@ -41,6 +42,10 @@ python3 "$source_dir/fuzz/seeds.py" "$work/seeds" "$source_dir/data/nmea" "$work
 mkdir -p "$work/seeds/gpx_import"
 "$build/terno-gpx" export "$work/library.dat" -o "$work/seeds/gpx_import/export.gpx"
 cp "$source_dir/tests/fixtures/gpx/"*.gpx "$work/seeds/gpx_import/"
+# The transfer's seeds: the receivers' logs, and a plotter's transfer.
+rm -rf "$work/seeds/transfer"
+cp -r "$work/seeds/monitor" "$work/seeds/transfer"
+cp "$source_dir/tests/e2e/fixtures/plotter_transfer.nmea" "$work/seeds/transfer/"
 
 failed=0
 for entry in "${targets[@]}"; do

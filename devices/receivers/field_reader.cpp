@@ -135,4 +135,23 @@ std::string readField(ByteSource& source, FieldRules rules) {
     return Reader(source, rules).field();
 }
 
+std::string readLine(ByteSource& source) {
+    std::string line;
+    for (;;) {
+        const int c = source.peek();
+        if (c == EndOfData) {
+            if (line.empty()) throw InputPastEnd(source.readOperation());
+            return line;
+        }
+        source.take();
+        if (c == CarriageReturn || c == LineFeed) {
+            if (!line.empty()) return line;
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+        if (line.size() > MaxFieldLength)
+            throw console::Failure(source.readOperation(), "line longer than 17000 characters");
+    }
+}
+
 }  // namespace devices

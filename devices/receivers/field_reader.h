@@ -1,5 +1,6 @@
 // The comma-field reader shared by serial ports and files: the two differ
-// only in what a carriage return consumes and in where the data ends.
+// only in what a carriage return consumes and in where the data ends. And
+// the line reader, for what takes a receiver's sentences whole.
 #pragma once
 
 #include <cstddef>
@@ -37,5 +38,10 @@ class InputPastEnd : public console::Failure {
 // Throws InputPastEnd at the end of the data before a field starts, and
 // console::Failure on a field longer than MaxFieldLength.
 std::string readField(ByteSource& source, FieldRules rules);
+
+// The next line that holds anything, as sent: a carriage return or a line
+// feed ends it, and is not part of it. Throws console::Failure on a line
+// longer than MaxFieldLength; the rest of it is the next line.
+std::string readLine(ByteSource& source);
 
 }  // namespace devices

@@ -157,6 +157,11 @@ std::string NetworkPort::readField() {
     return intake_.readField();
 }
 
+std::string NetworkPort::readLine() {
+    intake_.checkOverflow();
+    return intake_.readLine();
+}
+
 void NetworkPort::write(std::string_view bytes) {
     const std::string operation = "write " + name();
     if (address_.kind == NetworkKind::Gpsd)

@@ -18,8 +18,8 @@
 #include "devices/receivers/receive_intake.h"
 #include "devices/receivers/receiver_address.h"
 #include "devices/receivers/socket_address.h"
-#include "devices/target.h"
 #include "devices/receivers/transmit_buffer.h"
+#include "devices/target.h"
 #include "devices/unique_fd.h"
 
 namespace devices {
@@ -39,6 +39,7 @@ class NetworkPort : public Target {
                 std::chrono::steady_clock::time_point& lastConnect);
 
     std::string readField() override;
+    std::string readLine() override;
     void write(std::string_view bytes) override;
     std::string_view lineEnd() const override { return "\r"; }
     // After an upload, waits until the peer has every byte: the stream's

@@ -255,4 +255,9 @@ std::string ReceiveIntake::readField() {
     return devices::readField(source, FieldRules::Serial);
 }
 
+std::string ReceiveIntake::readLine() {
+    Source source(*this);
+    return devices::readLine(source);
+}
+
 }  // namespace devices

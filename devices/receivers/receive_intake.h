@@ -69,6 +69,9 @@ class ReceiveIntake {
     // The next comma field, waiting up to the silence limit for characters;
     // "read PORT" failures.
     std::string readField();
+    // The next line, as readLine() of field_reader.h gives it, with the
+    // same wait and failures.
+    std::string readLine();
     // A ring that refused characters since the last read is a failure once.
     void checkOverflow();
 

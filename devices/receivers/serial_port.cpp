@@ -206,6 +206,11 @@ std::string SerialPort::readField() {
     return intake_.readField();
 }
 
+std::string SerialPort::readLine() {
+    checkReceiveErrors();
+    return intake_.readLine();
+}
+
 void SerialPort::awaitSendingLines(const std::string& operation) {
     if (!modemLines_) return;
     awaitLines(settings_.ctsTimeoutMs > 0 ? TIOCM_CTS : 0, settings_.ctsTimeoutMs, operation);

@@ -11,8 +11,8 @@
 #include "console/console.h"
 #include "devices/open_string.h"
 #include "devices/receivers/receive_intake.h"
-#include "devices/target.h"
 #include "devices/receivers/transmit_buffer.h"
+#include "devices/target.h"
 #include "devices/unique_fd.h"
 
 namespace devices {
@@ -28,6 +28,7 @@ class SerialPort : public Target {
     ~SerialPort() override;
 
     std::string readField() override;
+    std::string readLine() override;
     void write(std::string_view bytes) override;
     std::string_view lineEnd() const override { return "\r"; }
     // Lets what was written go out on the line and be taken before the

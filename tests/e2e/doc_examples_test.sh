@@ -265,6 +265,27 @@ for _ in range(10):
             cmp -s "$dir/GPSWPT.DAT" "$E2E_DIR/library-before" ||
                 fail "the library did not come back from backup.gpx as it was"
             ;;
+        "terno-gpx receive udp://:10110 -o plotter.gpx"* | "build/terno-gpx receive udp://:10110 -o plotter.gpx"*)
+            # A plotter on this machine broadcasting its transfer, then Ctrl+C.
+            dir=$(where "$file")
+            run_example "$dir" "$text"
+            wait_for "receiving on COM1 (udp://:10110)"
+            python3 -c '
+import socket, sys, time
+sender = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+sender.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+transfer = open(sys.argv[1], "rb").read()
+for _ in range(10):
+    sender.sendto(transfer, ("127.255.255.255", 10110))
+    time.sleep(0.3)
+' "$SOURCE/tests/e2e/fixtures/plotter_transfer.nmea" &
+            wait_for "5 waypoints, 2 routes, 0 refused"
+            wait
+            send C-c
+            wait_for "example exit status 0"
+            grep -q "<name>NAB TOWER &amp; &lt;BELL&gt;</name>" "$dir/plotter.gpx" ||
+                fail "plotter.gpx does not hold the plotter's waypoints"
+            ;;
         *)
             fail "$file has an example this test does not know: $first"
             ;;

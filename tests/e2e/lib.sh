@@ -148,6 +148,8 @@ start_receiver() {
     RECEIVED="$E2E_DIR/received"
     RECEIVER_SENTENCES=$1
     : >"$RECEIVED"
+    # A receiver started before this one left its path.
+    rm -f "$path_file"
     python3 "$(dirname "${BASH_SOURCE[0]}")/receiver.py" "$path_file" "$1" "$2" "$RECEIVED" &
     RECEIVER_PID=$!
     for ((i = 0; i < 50; i++)); do
@@ -175,6 +177,14 @@ send_once() {
     cp "$1" "$E2E_DIR/sending"
     mv "$E2E_DIR/sending" "$RECEIVER_SENTENCES"
     wait_until [ ! -e "$RECEIVER_SENTENCES" ]
+}
+
+# ended PID ERRFILE: once the program started in the background as PID has
+# ended, status is its exit status and err what it wrote to ERRFILE.
+ended() {
+    status=0
+    wait "$1" || status=$?
+    err=$(cat "$2")
 }
 
 send() { tm send-keys -t e2e "$@"; }

@@ -253,6 +253,34 @@ TEST_P(FieldReaderCases, ReadsTheFieldsThenEndsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldReaderCases, ::testing::ValuesIn(Cases));
 
+// Whole lines, for sentences taken whole: any line end, blank lines skipped.
+TEST(LineReader, EndsALineAtACarriageReturnOrALineFeed) {
+    using namespace std::string_literals;
+    StringSource source("$GPWPL,A, B\r\n\r\n$GPRTE,1\n\r$X*00\r\0x\r"s, FieldRules::Serial);
+    EXPECT_EQ(devices::readLine(source), "$GPWPL,A, B");
+    EXPECT_EQ(devices::readLine(source), "$GPRTE,1");
+    EXPECT_EQ(devices::readLine(source), "$X*00");
+    EXPECT_EQ(devices::readLine(source), "\0x"s);
+    EXPECT_THROW(devices::readLine(source), WouldWait);
+}
+
+TEST(LineReader, AFileEndsItsLastLineThenIsPastItsEnd) {
+    StringSource source("\r\nlast", FieldRules::File);
+    EXPECT_EQ(devices::readLine(source), "last");
+    EXPECT_THROW(devices::readLine(source), devices::InputPastEnd);
+}
+
+TEST(LineReader, ALineLongerThanTheLimitFailsAndItsRestComesNext) {
+    StringSource source(std::string(devices::MaxFieldLength + 5, 'x') + "\r", FieldRules::Serial);
+    try {
+        devices::readLine(source);
+        ADD_FAILURE() << "the long line was read";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.reason(), "line longer than 17000 characters");
+    }
+    EXPECT_EQ(devices::readLine(source), "xxxx");
+}
+
 TEST(FieldReaderLibrary, Reads500RecordsAndFailsAtThe501st) {
     std::string file;
     for (int i = 1; i <= library::WaypointTable::Size; ++i) {

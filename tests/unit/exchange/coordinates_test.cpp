@@ -98,6 +98,54 @@ INSTANTIATE_TEST_SUITE_P(Degrees, DegreesField,
                                          DegreesCase{"+-1", Axis::Latitude, std::nullopt},
                                          DegreesCase{"north", Axis::Latitude, std::nullopt}));
 
+struct NmeaCase {
+    const char* value;
+    const char* hemisphere;
+    Axis axis;
+    std::optional<const char*> field;  // none: refused
+};
+
+void PrintTo(const NmeaCase& c, std::ostream* out) {
+    *out << '"' << c.value << "\" \"" << c.hemisphere << '"';
+}
+
+class NmeaPosition : public testing::TestWithParam<NmeaCase> {};
+
+TEST_P(NmeaPosition, ReadsDegreesAndMinutesToAThousandth) {
+    const NmeaCase& c = GetParam();
+    const auto position = positionOfNmea(c.value, c.hemisphere, c.axis);
+    ASSERT_EQ(position.has_value(), c.field.has_value());
+    if (position) {
+        EXPECT_EQ(fieldText(*position, c.axis), *c.field);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nmea, NmeaPosition,
+                         testing::Values(NmeaCase{"5038.260", "N", Axis::Latitude, "5038.260N"},
+                                         NmeaCase{"00138.767", "W", Axis::Longitude, "00138.767W"},
+                                         NmeaCase{"3415.25", "S", Axis::Latitude, "3415.250S"},
+                                         NmeaCase{"13812.4", "E", Axis::Longitude, "13812.400E"},
+                                         NmeaCase{"0538", "N", Axis::Latitude, "0538.000N"},
+                                         NmeaCase{"538.2604", "N", Axis::Latitude, "0538.260N"},
+                                         NmeaCase{"5038.2605", "N", Axis::Latitude, "5038.261N"},
+                                         NmeaCase{"5059.9996", "N", Axis::Latitude, "5100.000N"},
+                                         NmeaCase{"9000.000", "S", Axis::Latitude, "9000.000S"},
+                                         NmeaCase{"18000.000", "W", Axis::Longitude, "18000.000W"},
+                                         // GPX stops short of +180, as for the library's fields.
+                                         NmeaCase{"18000.000", "E", Axis::Longitude, "18000.000W"},
+                                         NmeaCase{"9000.001", "N", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"18000.001", "E", Axis::Longitude, std::nullopt},
+                                         NmeaCase{"5060.000", "N", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"10000.000", "N", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"5038.260", "E", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"5038.260", "n", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"5038.260", "", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"", "N", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"5038.", "N", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"-5038.260", "N", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"50 38.260", "N", Axis::Latitude, std::nullopt},
+                                         NmeaCase{"5038.2e1", "N", Axis::Latitude, std::nullopt}));
+
 // Every thousandth of a minute of a degree comes back from its nine decimals.
 TEST(DegreesText, RoundsBackForEveryThousandthOfADegree) {
     for (Thousandths t = -PerDegree; t <= PerDegree; ++t) {
