@@ -256,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldReaderCases, ::testing::ValuesIn(Cases));
 // Whole lines, for sentences taken whole: any line end, blank lines skipped.
 TEST(LineReader, EndsALineAtACarriageReturnOrALineFeed) {
     using namespace std::string_literals;
-    StringSource source("$GPWPL,A, B\r\n\r\n$GPRTE,1\n\r$X*00\r\0x\r"s, FieldRules::Serial);
+    const auto text = "$GPWPL,A, B\r\n\r\n$GPRTE,1\n\r$X*00\r\0x\r"s;
+    testing_support::RuleBytes source(text, FieldRules::Serial, "read TEST");
     EXPECT_EQ(devices::readLine(source), "$GPWPL,A, B");
     EXPECT_EQ(devices::readLine(source), "$GPRTE,1");
     EXPECT_EQ(devices::readLine(source), "$X*00");
@@ -265,19 +266,16 @@ TEST(LineReader, EndsALineAtACarriageReturnOrALineFeed) {
 }
 
 TEST(LineReader, AFileEndsItsLastLineThenIsPastItsEnd) {
-    StringSource source("\r\nlast", FieldRules::File);
+    testing_support::RuleBytes source("\r\nlast", FieldRules::File, "read TEST");
     EXPECT_EQ(devices::readLine(source), "last");
     EXPECT_THROW(devices::readLine(source), devices::InputPastEnd);
 }
 
 TEST(LineReader, ALineLongerThanTheLimitFailsAndItsRestComesNext) {
-    StringSource source(std::string(devices::MaxFieldLength + 5, 'x') + "\r", FieldRules::Serial);
-    try {
-        devices::readLine(source);
-        ADD_FAILURE() << "the long line was read";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.reason(), "line longer than 17000 characters");
-    }
+    const auto text = std::string(devices::MaxFieldLength + 5, 'x') + "\r";
+    testing_support::RuleBytes source(text, FieldRules::Serial, "read TEST");
+    const auto failure = testing_support::raisedBy([&] { devices::readLine(source); });
+    EXPECT_EQ(failure.reason, "line longer than 17000 characters");
     EXPECT_EQ(devices::readLine(source), "xxxx");
 }
 
