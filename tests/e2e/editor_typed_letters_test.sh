@@ -12,10 +12,7 @@ wait_for_at 12 18 "001   3415.250S   15112.500E   TEST"
 send -l "3415250s15112500eGdańsk€ Łódź"
 wait_for_at 12 18 "001   3415.250S   15112.500E   Gdansk Lódz       "
 expect_text 13 60 "╨"
-send Escape
-wait_for_at 9 35 " Monitor GPS "
-send Escape
-wait_for "exit status 0"
+leave_program
 
 record=$(head -c 45 "$WORK/GPSWPT.DAT" | od -An -c | tr -s ' ')
 expected=$(printf '001,3415.250S,15112.500E,Gdansk L\242dz       \r\n' | od -An -c | tr -s ' ')

@@ -171,6 +171,13 @@ start_peer() {
     PEER_PORT=$(cat "$port_file")
 }
 
+# stop_receiver: the receiver started last is stopped and gone.
+stop_receiver() {
+    kill "$RECEIVER_PID" 2>/dev/null || true
+    wait "$RECEIVER_PID" 2>/dev/null || true
+    RECEIVER_PID=""
+}
+
 # send_once FILE: the receiver started with a PERIOD of 0 sends the bytes of
 # FILE once, now; returns when it has sent them.
 send_once() {

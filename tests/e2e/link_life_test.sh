@@ -13,9 +13,7 @@ start_sim() {
     RECEIVER_PID=$!
 }
 stop_sim() {
-    kill "$RECEIVER_PID"
-    wait "$RECEIVER_PID" 2>/dev/null || true
-    RECEIVER_PID=""
+    stop_receiver
 }
 terno_pid() { pgrep -n -f "^$TERNO\$"; }
 matches() { [[ "$(text_at "$1" "$2" "$3")" =~ $4 ]]; }

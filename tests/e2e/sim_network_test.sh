@@ -22,16 +22,14 @@ python3 "$PEER" tcp 127.0.0.1 "${endpoint#127.0.0.1:}" "$upload" >"$E2E_DIR/peer
 wait_until grep -qF "$upload" "$E2E_DIR/received"
 kill -0 "$RECEIVER_PID" || fail "the sim ended when a client went away"
 wait_until grep -q '^uploaded waypoints: NEWPT' "$E2E_DIR/sim.out"
-kill "$RECEIVER_PID"
-wait "$RECEIVER_PID" || true
+stop_receiver
 
 # A bare port is served on loopback only.
 "$SIM" voyage --library GPSWPT.DAT --tcp 0 >"$E2E_DIR/sim2.out" &
 RECEIVER_PID=$!
 wait_until grep -q '^tcp ' "$E2E_DIR/sim2.out"
 grep -q '^tcp 127\.0\.0\.1:[1-9]' "$E2E_DIR/sim2.out" || fail "bare port: $(cat "$E2E_DIR/sim2.out")"
-kill "$RECEIVER_PID"
-wait "$RECEIVER_PID" || true
+stop_receiver
 
 python3 "$PEER" udp "$E2E_DIR/udp-port" >"$E2E_DIR/udp.out" &
 listener=$!

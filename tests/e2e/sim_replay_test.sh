@@ -26,8 +26,6 @@ for visit in 1 2; do
     send Escape
 done
 
-kill "$RECEIVER_PID"
-wait "$RECEIVER_PID" || true
-RECEIVER_PID=
+stop_receiver
 [[ ! -e "$E2E_DIR/com2" ]] || fail "the link outlived terno-sim"
 echo "PASS"
