@@ -157,13 +157,10 @@ void CupsServer::waitLive(Step& step, const std::string& operation) {
                           [[maybe_unused]] const ssize_t n = ::read(fd, &count, sizeof count);
                       },
                       [&step] { return step.finished(); })};
-    while (!step.finished()) {
-        const auto left = step.stop.deadline() - Clock::now();
-        if (left <= Clock::duration::zero())
-            throw console::Failure(operation, troubleReason(CupsTrouble::NoAnswer));
-        networkWaitTurn(con_, waitHook_, operation,
-                        std::min(WaitSlice, std::chrono::ceil<std::chrono::milliseconds>(left)));
-    }
+    if (!waitUntil(
+            con_, step.stop.deadline(), WaitSlice, [&step] { return step.finished(); },
+            networkTurn(con_, waitHook_, operation)))
+        throw console::Failure(operation, troubleReason(CupsTrouble::NoAnswer));
 }
 
 void CupsServer::waitQuietly(Step& step, const std::string& operation) {
