@@ -29,13 +29,12 @@ console::Failure stalled(const PacedLine& line, const std::string& operation) {
                                            std::to_string(StallLimit.count()) + " seconds");
 }
 
-// Asked without waiting: the console's wait is the only sleep.
+}  // namespace
+
 bool writable(int fd) {
     pollfd p{fd, POLLOUT, 0};
     return ::poll(&p, 1, 0) > 0;
 }
-
-}  // namespace
 
 void writeAll(int fd, std::string_view bytes, const std::string& operation) {
     while (!bytes.empty()) {

@@ -18,6 +18,10 @@ namespace devices {
 
 void writeAll(int fd, std::string_view bytes, const std::string& operation);
 
+// Whether the device may take more now (a connect under way: whether it is
+// answered), asked without waiting: the console's wait is the only sleep.
+bool writable(int fd);
+
 // A device written at its own pace: the non-blocking descriptor (a socket
 // is sent to without SIGPIPE) and the console, whose keys and events stay
 // live while a write or a close waits.

@@ -3,7 +3,6 @@
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
@@ -137,11 +136,7 @@ void NetworkPort::takeFirst(const std::vector<SocketAddress>& addresses, int typ
 
 void NetworkPort::awaitConnect(const std::string& operation) {
     const bool answered = waitUntil(
-        con_, Clock::now() + NetworkAnswerLimit, WaitSlice,
-        [this] {
-            pollfd p{fd_.get(), POLLOUT, 0};
-            return ::poll(&p, 1, 0) > 0;
-        },
+        con_, Clock::now() + NetworkAnswerLimit, WaitSlice, [this] { return writable(fd_.get()); },
         networkTurn(con_, waitHook(), operation));
     if (!answered)
         throw console::Failure(
