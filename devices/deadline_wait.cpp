@@ -5,8 +5,7 @@
 namespace devices {
 
 bool waitUntil(console::Console& con, std::chrono::steady_clock::time_point deadline,
-               std::chrono::milliseconds slice, const std::function<bool()>& ready,
-               const TurnHook& turn) {
+               std::chrono::milliseconds slice, const std::function<bool()>& ready, TurnHook turn) {
     using std::chrono::milliseconds;
     for (;;) {
         if (ready && ready()) return true;

@@ -19,9 +19,10 @@ using TurnHook = std::function<void()>;
 // then runs `turn` when there is one and asks `ready` again, then sleeps in
 // the console's wait for `slice` at most, never past the deadline. True
 // when ready, false at the deadline; without `ready`, the wait is for the
-// deadline alone.
+// deadline alone. The wait runs a copy of `turn`, so that the hook may be
+// replaced where it is kept while it runs.
 bool waitUntil(console::Console& con, std::chrono::steady_clock::time_point deadline,
                std::chrono::milliseconds slice, const std::function<bool()>& ready,
-               const TurnHook& turn = {});
+               TurnHook turn = {});
 
 }  // namespace devices
