@@ -5,7 +5,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -27,8 +26,6 @@ namespace devices {
 namespace {
 
 using Clock = CupsStop::Clock;
-
-constexpr auto WaitSlice = std::chrono::milliseconds(20);
 
 // "cups:" with no default destination to lead to: what the user can do is
 // name a queue, or give CUPS a default.
@@ -158,7 +155,7 @@ void CupsServer::waitLive(Step& step, const std::string& operation) {
                       },
                       [&step] { return step.finished(); })};
     if (!waitUntil(
-            con_, step.stop.deadline(), WaitSlice, [&step] { return step.finished(); },
+            con_, step.stop.deadline(), NetworkSlice, [&step] { return step.finished(); },
             networkTurn(con_, waitHook_, operation)))
         throw console::Failure(operation, troubleReason(CupsTrouble::NoAnswer));
 }

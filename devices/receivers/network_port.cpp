@@ -18,7 +18,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr auto WaitSlice = milliseconds(20);
 // However often a port is asked to connect, it connects at most this often.
 constexpr auto ConnectInterval = milliseconds(250);
 // A receiver sends every second; a stream that has said nothing for this
@@ -136,8 +135,8 @@ void NetworkPort::takeFirst(const std::vector<SocketAddress>& addresses, int typ
 
 void NetworkPort::awaitConnect(const std::string& operation) {
     const bool answered = waitUntil(
-        con_, Clock::now() + NetworkAnswerLimit, WaitSlice, [this] { return writable(fd_.get()); },
-        networkTurn(con_, waitHook(), operation));
+        con_, Clock::now() + NetworkAnswerLimit, NetworkSlice,
+        [this] { return writable(fd_.get()); }, networkTurn(con_, waitHook(), operation));
     if (!answered)
         throw console::Failure(
             operation,

@@ -15,8 +15,6 @@ namespace devices {
 
 namespace {
 
-constexpr auto LookupSlice = std::chrono::milliseconds(20);
-
 // What the lookup thread hands back; shared, since a lookup the user leaves
 // runs on to its end alone.
 struct Lookup {
@@ -79,7 +77,7 @@ std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoi
         lookup->done = true;
     }).detach();
     const bool answered = waitUntil(
-        con, std::chrono::steady_clock::now() + NetworkAnswerLimit, LookupSlice,
+        con, std::chrono::steady_clock::now() + NetworkAnswerLimit, NetworkSlice,
         [&lookup] {
             const std::lock_guard lock(lookup->mutex);
             return lookup->done;

@@ -25,6 +25,8 @@ struct SocketAddress {
 // A host or a name server that never answers is given up on after this
 // long, as a serial port's DSR is.
 constexpr std::chrono::seconds NetworkAnswerLimit{10};
+// How long one turn of a wait for the network sleeps at most.
+constexpr std::chrono::milliseconds NetworkSlice{20};
 
 // The turn hook of a wait for the network: the caller's `hook` when it
 // has one, and otherwise the console's, at which Esc gives the wait up
