@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -119,6 +120,40 @@ TEST_F(PrinterPipeTest, ATerminationSignalEndsAWaitForThePrinter) {
         },
         8s, [] { ::kill(::getpid(), SIGTERM); }));
     EXPECT_TRUE(interrupted);
+}
+
+TEST_F(PrinterPipeTest, APrinterThatTakesSlowlyGetsEveryByteOnce) {
+    devices::PrinterPort printer(con, "LPT1", map.lpt1);
+    std::atomic<bool> done{false};
+    std::string printed;
+    // Reads only once the pipe is full, then a piece at a time, so that the
+    // writes wait for room again and again.
+    std::thread farEnd([&] {
+        char piece[4096];
+        for (;;) {
+            const bool finished = done;
+            if (pipeFull() || finished) {
+                ssize_t n;
+                while ((n = ::read(reader, piece, sizeof piece)) > 0) {
+                    printed.append(piece, static_cast<std::size_t>(n));
+                    if (!finished) break;
+                }
+            }
+            if (finished) return;
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    try {
+        printer.write(Report);
+    } catch (...) {
+        done = true;
+        farEnd.join();
+        throw;
+    }
+    done = true;
+    farEnd.join();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), 'a'), static_cast<long>(Report.size()));
+    EXPECT_EQ(printed.find_first_not_of("a\r\n"), std::string::npos);
 }
 
 TEST_F(PrinterPipeTest, TheKeyboardIsReadWhileThePrinterTakesNothing) {
