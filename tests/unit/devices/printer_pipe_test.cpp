@@ -124,6 +124,8 @@ TEST_F(PrinterPipeTest, ATerminationSignalEndsAWaitForThePrinter) {
 
 TEST_F(PrinterPipeTest, APrinterThatTakesSlowlyGetsEveryByteOnce) {
     devices::PrinterPort printer(con, "LPT1", map.lpt1);
+    // Four pipes' worth: enough for the writes to wait time and again.
+    const std::string report(1 << 18, 'a');
     std::atomic<bool> done{false};
     std::string printed;
     // Reads only once the pipe is full, then a piece at a time, so that the
@@ -144,7 +146,7 @@ TEST_F(PrinterPipeTest, APrinterThatTakesSlowlyGetsEveryByteOnce) {
         }
     });
     try {
-        printer.write(Report);
+        printer.write(report);
     } catch (...) {
         done = true;
         farEnd.join();
@@ -152,7 +154,7 @@ TEST_F(PrinterPipeTest, APrinterThatTakesSlowlyGetsEveryByteOnce) {
     }
     done = true;
     farEnd.join();
-    EXPECT_EQ(std::count(printed.begin(), printed.end(), 'a'), static_cast<long>(Report.size()));
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), 'a'), static_cast<long>(report.size()));
     EXPECT_EQ(printed.find_first_not_of("a\r\n"), std::string::npos);
 }
 
