@@ -131,7 +131,7 @@ send Escape
 wait_for_at 8 18 "Choose the LPT port that is connected to printer"
 send Escape
 wait_for_at 13 18 "001"
-leave
+leave_program
 echo "refused: cups: without a default"
 
 # Ended by SIGTERM in the monitor: the visit's data log is still sent whole.
