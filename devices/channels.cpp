@@ -26,10 +26,7 @@
 namespace devices {
 
 Channels::Channels(console::Console& con, DeviceMap map)
-    : con_(con),
-      map_(std::move(map)),
-      cups_(con_, readWaitHook_),
-      printouts_(map_.directory, cups_) {}
+    : con_(con), map_(std::move(map)), cups_(con_), printouts_(map_.directory, cups_) {}
 
 Channels::~Channels() {
     closeAtEnd();
@@ -228,7 +225,12 @@ std::uint64_t Channels::charactersTaken() {
 }
 
 void Channels::setReadWaitHook(std::function<void()> hook) {
+    // Every holder keeps a copy of its own: one a port took at its open is
+    // replaced too, so none outlives what it calls.
     readWaitHook_ = std::move(hook);
+    cups_.setWaitHook(readWaitHook_);
+    for (auto& target : targets_)
+        if (target) target->setWaitHook(readWaitHook_);
 }
 
 void Channels::makeScratchFile() {

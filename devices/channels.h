@@ -76,9 +76,11 @@ class Channels {
     // printer or a file.
     void writeLine(int channel, std::string_view text);
 
-    // Runs at every turn while a serial read waits for characters, so that
-    // the caller's keys stay live; it may throw to abandon the read. The
-    // default only keeps the console's input flowing.
+    // Runs at every turn while a receiver's read, a name lookup, a connect
+    // or a CUPS step waits, so that the caller's keys stay live; it may
+    // throw to abandon the wait. Without one, a read only keeps the
+    // console's input flowing, and Esc gives up the other waits. Every
+    // port and the CUPS server hold a copy, replaced here.
     void setReadWaitHook(std::function<void()> hook);
 
     // The write test: creates the scratch file GPTST.DAT on channel #1,
@@ -124,7 +126,7 @@ class Channels {
     console::Console& con_;
     DeviceMap map_;
     std::function<void()> readWaitHook_;
-    // Waits for CUPS with the same hook as a read.
+    // Waits for CUPS with a copy of the same hook as a read.
     CupsServer cups_;
     Printouts printouts_;
     std::unique_ptr<Target> targets_[Count];

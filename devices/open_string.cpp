@@ -9,6 +9,7 @@
 
 #include "console/flow/failure.h"
 #include "devices/files/file_names.h"
+#include "devices/letter_case.h"
 
 namespace devices {
 
@@ -18,18 +19,6 @@ constexpr std::array SupportedSpeeds{110,  150,  300,   600,   1200,  1800,  240
                                      4800, 9600, 19200, 38400, 57600, 115200};
 // Time-outs and buffer sizes are 16-bit quantities on the ports' own terms.
 constexpr int LargestNumber = 65535;
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::vector<std::string_view> splitFields(std::string_view text) {
     std::vector<std::string_view> fields;
@@ -75,13 +64,13 @@ class SerialParser {
     }
 
     void parity(std::string_view field) {
-        std::string p = upper(field);
+        std::string p = upperCase(field);
         if (p != "N" && p != "E" && p != "O") fail("bad parity \"" + std::string(field) + "\"");
         s_.parity = p[0];
     }
 
     void option(std::string_view field) {
-        const std::string text = upper(field);
+        const std::string text = upperCase(field);
         const auto digits = std::min(text.find_first_of("0123456789"), text.size());
         const std::string name = text.substr(0, digits);
         if (name != "CS" && name != "DS" && name != "CD" && name != "RB" && name != "TB")
@@ -127,7 +116,7 @@ std::optional<int> parseNumber(std::string_view text) {
 }
 
 TargetDescription parseOpenString(std::string_view openString) {
-    const std::string text = upper(openString);
+    const std::string text = upperCase(openString);
     const auto colon = text.find(':');
     const std::string device = text.substr(0, colon);
 
@@ -153,7 +142,7 @@ TargetDescription parseOpenString(std::string_view openString) {
     if (text.empty() || text == "." || text == ".." ||
         text.find_first_of(std::string_view("/\0:", 3)) != std::string::npos)
         throw console::Failure("open " + text, "not a file name");
-    return FileTarget{lower(openString)};
+    return FileTarget{lowerCase(openString)};
 }
 
 std::string displayName(const TargetDescription& target) {

@@ -8,12 +8,15 @@
 
 #include "console/flow/failure.h"
 #include "devices/channels.h"
+#include "devices/deadline_wait.h"
 
 namespace devices {
 
 class Target {
   public:
-    Target(std::string name, Direction direction) : name_(std::move(name)), direction_(direction) {}
+    // `waitHook`: see setWaitHook().
+    Target(std::string name, Direction direction, TurnHook waitHook = {})
+        : name_(std::move(name)), direction_(direction), waitHook_(std::move(waitHook)) {}
     // Releases the target without reporting anything; close() is the
     // orderly end that reports what went wrong.
     virtual ~Target() = default;
@@ -42,9 +45,19 @@ class Target {
     // Whether a receiver's link has gone: every read then fails.
     virtual bool disconnected() const { return false; }
 
+    // The caller's hook, run at every turn while a receiver's read, a name
+    // lookup or a connect waits, so that the caller's keys stay live; it
+    // may throw to abandon the wait. A target that waits for nothing of
+    // that kind keeps it unused.
+    void setWaitHook(TurnHook hook) { waitHook_ = std::move(hook); }
+
+  protected:
+    const TurnHook& waitHook() const { return waitHook_; }
+
   private:
     std::string name_;
     Direction direction_;
+    TurnHook waitHook_;
 };
 
 }  // namespace devices

@@ -1,8 +1,12 @@
-// A file descriptor that is closed when its owner goes away.
+// A file descriptor that is closed when its owner goes away, and the one
+// open(2) that hands it over: no descriptor is ever held as a bare number.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace devices {
@@ -11,6 +15,14 @@ class UniqueFd {
   public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : fd_(fd) {}
+    // open(2), tried again when a signal cuts it short; invalid, with
+    // errno telling why, when the open fails.
+    static UniqueFd open(const char* path, int flags, mode_t mode = 0) {
+        int fd;
+        do fd = ::open(path, flags, mode);
+        while (fd < 0 && errno == EINTR);
+        return UniqueFd(fd);
+    }
     ~UniqueFd() {
         if (fd_ >= 0) ::close(fd_);
     }

@@ -1,5 +1,6 @@
 #include "devices/write_all.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <chrono>
 
 #include "console/flow/failure.h"
+#include "console/flow/interrupt.h"
+#include "devices/deadline_wait.h"
 
 namespace devices {
 
@@ -21,18 +24,17 @@ constexpr auto StallLimit = std::chrono::seconds(10);
 // How long one turn of a wait for the device sleeps at most.
 constexpr auto WaitSlice = milliseconds(20);
 
-console::Failure stalled(const std::string& operation) {
-    return console::Failure(
-        operation, "output not accepted for " + std::to_string(StallLimit.count()) + " seconds");
-}
-
-// One turn of a wait until `until`, a slice at most; keys and events go on.
-void waitTurn(const PacedLine& line, Clock::time_point until) {
-    const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
-    line.con.waitForInput(std::clamp(left, milliseconds(1), WaitSlice));
+console::Failure stalled(const PacedLine& line, const std::string& operation) {
+    return console::Failure(operation, std::string(line.stall) + " for " +
+                                           std::to_string(StallLimit.count()) + " seconds");
 }
 
 }  // namespace
+
+bool writable(int fd) {
+    pollfd p{fd, POLLOUT, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
 
 void writeAll(int fd, std::string_view bytes, const std::string& operation) {
     while (!bytes.empty()) {
@@ -49,32 +51,39 @@ void writeAll(int fd, std::string_view bytes, const std::string& operation) {
 }
 
 bool awaitRoom(const PacedLine& line, std::size_t count) {
-    bool waited = false;
-    for (auto at = line.transmit.nextPieceAt(count); Clock::now() < at; waited = true)
-        waitTurn(line, at);
-    return waited;
+    const auto at = line.transmit->nextPieceAt(count);
+    if (Clock::now() >= at) return false;
+    waitUntil(line.con, at, WaitSlice, nullptr);
+    return true;
 }
 
 bool writePaced(const PacedLine& line, std::string_view bytes, const std::string& operation,
                 std::initializer_list<int> gone, bool& tookSome) {
     auto lastTaken = Clock::now();
     while (!bytes.empty()) {
-        // While the line is sending the device is not asked, and so cannot refuse.
-        if (awaitRoom(line, bytes.size())) lastTaken = Clock::now();
-        const std::size_t count = std::min(bytes.size(), line.transmit.room(Clock::now()));
+        std::size_t count = bytes.size();
+        if (line.transmit) {
+            // While the line is sending the device is not asked, and so cannot refuse.
+            if (awaitRoom(line, bytes.size())) lastTaken = Clock::now();
+            count = std::min(count, line.transmit->room(Clock::now()));
+        }
         const ssize_t n = line.socket ? ::send(line.fd, bytes.data(), count, MSG_NOSIGNAL)
                                       : ::write(line.fd, bytes.data(), count);
         if (n > 0) {
-            line.transmit.add(static_cast<std::size_t>(n), Clock::now());
+            if (line.transmit) line.transmit->add(static_cast<std::size_t>(n), Clock::now());
             bytes.remove_prefix(static_cast<std::size_t>(n));
             tookSome = true;
             lastTaken = Clock::now();
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR) {
+            console::checkInterrupt();
+            continue;
+        }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (Clock::now() - lastTaken >= StallLimit) throw stalled(operation);
-            waitTurn(line, Clock::now() + WaitSlice);
+            if (!waitUntil(line.con, lastTaken + StallLimit, WaitSlice,
+                           [&line] { return writable(line.fd); }))
+                throw stalled(line, operation);
             continue;
         }
         if (n < 0 && std::find(gone.begin(), gone.end(), errno) != gone.end()) return false;
@@ -84,15 +93,22 @@ bool writePaced(const PacedLine& line, std::string_view bytes, const std::string
 }
 
 void awaitSent(const PacedLine& line, const std::string& operation, const UnsentProbe& unsent) {
-    auto lastTaken = Clock::now();
     std::optional<int> held = unsent();
-    while (held && (*held > 0 || Clock::now() < line.transmit.emptyAt())) {
-        if (*held > 0 && Clock::now() - lastTaken >= StallLimit) throw stalled(operation);
-        waitTurn(line, *held > 0 ? Clock::now() + WaitSlice : line.transmit.emptyAt());
+    // Until the device holds nothing or its far end has gone; while it
+    // holds some, it must take more of it within the limit, time and again.
+    auto lastTaken = Clock::now();
+    waitUntil(line.con, Clock::time_point::max(), WaitSlice, [&] {
+        if (!held || *held == 0) return true;
         const std::optional<int> now = unsent();
         if (!now || *now < *held) lastTaken = Clock::now();
         held = now;
-    }
+        if (held && *held > 0 && Clock::now() - lastTaken >= StallLimit)
+            throw stalled(line, operation);
+        return !held || *held == 0;
+    });
+    // Then the line sends what its transmit buffer took, unless the far end goes.
+    if (held && Clock::now() < line.transmit->emptyAt())
+        waitUntil(line.con, line.transmit->emptyAt(), WaitSlice, [&] { return !unsent(); });
 }
 
 }  // namespace devices

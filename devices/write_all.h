@@ -1,6 +1,8 @@
 // Writes every byte to a descriptor, going on after short writes; a write
-// the device refuses is a console::Failure. A port's writes go at the pace
-// of its line and its close waits until the line has taken them.
+// the device refuses is a console::Failure. A device that takes bytes at
+// its own pace (a receiver's line, a printer) is written to by the one
+// paced writer, whose waits keep keys and events live, and a receiver's
+// close waits until the line has taken everything.
 #pragma once
 
 #include <functional>
@@ -16,25 +18,33 @@ namespace devices {
 
 void writeAll(int fd, std::string_view bytes, const std::string& operation);
 
-// A receiver's line: the non-blocking descriptor (a socket is sent to
-// without SIGPIPE), the transmit buffer that paces it, and the console,
-// whose keys and events stay live while a write or a close waits.
+// Whether the device may take more now (a connect under way: whether it is
+// answered), asked without waiting: the console's wait is the only sleep.
+bool writable(int fd);
+
+// A device written at its own pace: the non-blocking descriptor (a socket
+// is sent to without SIGPIPE) and the console, whose keys and events stay
+// live while a write or a close waits.
 struct PacedLine {
     console::Console& con;
     int fd;
-    bool socket;
-    TransmitBuffer& transmit;
+    bool socket = false;
+    // A receiver's line: what it holds goes out no faster than the line
+    // rate. Without one, bytes go as fast as the device takes them.
+    TransmitBuffer* transmit = nullptr;
+    // What a device that takes nothing for ten seconds is said to do.
+    std::string_view stall = "output not accepted";
 };
 
 // Waits until the next piece of a write of `count` characters fits in the
-// transmit buffer (TransmitBuffer::nextPieceAt); true when it had to.
+// line's transmit buffer (TransmitBuffer::nextPieceAt); true when it had to.
 bool awaitRoom(const PacedLine& line, std::size_t count);
 
-// Every byte goes to the line no faster than its transmit buffer empties,
-// waiting while the buffer is full or the device takes no more; ten
-// seconds in which the device takes nothing is a failure. Returns false,
-// the rest unsent, when the write fails with one of `gone`: the device has
-// left. `tookSome` is set once any byte went out.
+// Every byte goes to the device, waiting while its transmit buffer is full
+// or the device takes no more; ten seconds in which the device takes
+// nothing is a failure. Returns false, the rest unsent, when the write
+// fails with one of `gone`: the device has left. `tookSome` is set once any
+// byte went out.
 bool writePaced(const PacedLine& line, std::string_view bytes, const std::string& operation,
                 std::initializer_list<int> gone, bool& tookSome);
 

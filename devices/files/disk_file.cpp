@@ -33,11 +33,9 @@ UniqueFd openRegular(const std::filesystem::path& path, int flags, const std::st
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         throw notRegularFile(operation, shownName).about(subject);
-    int fd;
-    do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw console::Failure::fromErrno(operation, errno).about(subject);
-    UniqueFd file(fd);
+    UniqueFd file = UniqueFd::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (!file.valid()) throw console::Failure::fromErrno(operation, errno).about(subject);
+    const int fd = file.get();
     if (::fstat(fd, &st) != 0) throw console::Failure::fromErrno(operation, errno).about(subject);
     if (!S_ISREG(st.st_mode)) throw notRegularFile(operation, shownName).about(subject);
     const int status = ::fcntl(fd, F_GETFL);

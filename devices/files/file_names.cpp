@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "devices/letter_case.h"
+
 namespace devices {
 
 namespace {
-
-char lowered(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lowered(x) == lowered(y); });
-}
 
 bool allLowerCase(const std::string& name) {
     return std::none_of(name.begin(), name.end(),
@@ -29,7 +22,7 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& direc
     for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
         std::string entry = it->path().filename().string();
-        if (sameIgnoringCase(entry, name)) names.push_back(std::move(entry));
+        if (sameLetters(entry, name)) names.push_back(std::move(entry));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         if (allLowerCase(a) != allLowerCase(b)) return allLowerCase(a);
@@ -41,15 +34,11 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& direc
 }
 
 std::string shownFileName(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
+    return upperCase(name);
 }
 
 std::string foldedFileName(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) c = lowered(c);
-    return folded;
+    return lowerCase(name);
 }
 
 std::filesystem::path whereFileLies(const std::filesystem::path& path) {

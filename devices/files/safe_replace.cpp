@@ -115,13 +115,9 @@ SafeReplace::SafeReplace(const std::filesystem::path& directory, const std::stri
     UniqueFd fd;
     for (int attempt = 0; !fd.valid() && attempt < 100; ++attempt) {
         temporary_ = sibling(".tmp");
-        int made;
-        do
-            made = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                          replacesOldFile_ ? 0600 : 0666);
-        while (made < 0 && errno == EINTR);
-        fd = UniqueFd(made);
-        if (made < 0 && errno != EEXIST) break;
+        fd = UniqueFd::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                            replacesOldFile_ ? 0600 : 0666);
+        if (!fd.valid() && errno != EEXIST) break;
     }
     if (!fd.valid()) {
         const int error = errno;
@@ -236,11 +232,8 @@ void SafeReplace::discard(UniqueFd& written) {
 // are never removed unasked: one of a killed save may be all that is left.
 void SafeReplace::writeInPlace(int written, const std::string& name) {
     const std::string operation = "write " + name;
-    int fd;
-    do fd = ::open(destination_.c_str(), O_RDWR | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw console::Failure::fromErrno(operation, errno);
-    const UniqueFd file(fd);
+    const UniqueFd file = UniqueFd::open(destination_.c_str(), O_RDWR | O_CLOEXEC);
+    if (!file.valid()) throw console::Failure::fromErrno(operation, errno);
 
     UniqueFd backup;
     std::filesystem::path backupPath;

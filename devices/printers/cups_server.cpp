@@ -5,7 +5,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -27,8 +26,6 @@ namespace devices {
 namespace {
 
 using Clock = CupsStop::Clock;
-
-constexpr auto WaitSlice = std::chrono::milliseconds(20);
 
 // "cups:" with no default destination to lead to: what the user can do is
 // name a queue, or give CUPS a default.
@@ -157,13 +154,10 @@ void CupsServer::waitLive(Step& step, const std::string& operation) {
                           [[maybe_unused]] const ssize_t n = ::read(fd, &count, sizeof count);
                       },
                       [&step] { return step.finished(); })};
-    while (!step.finished()) {
-        const auto left = step.stop.deadline() - Clock::now();
-        if (left <= Clock::duration::zero())
-            throw console::Failure(operation, troubleReason(CupsTrouble::NoAnswer));
-        networkWaitTurn(con_, waitHook_, operation,
-                        std::min(WaitSlice, std::chrono::ceil<std::chrono::milliseconds>(left)));
-    }
+    if (!waitUntil(
+            con_, step.stop.deadline(), NetworkSlice, [&step] { return step.finished(); },
+            networkTurn(con_, waitHook_, operation)))
+        throw console::Failure(operation, troubleReason(CupsTrouble::NoAnswer));
 }
 
 void CupsServer::waitQuietly(Step& step, const std::string& operation) {

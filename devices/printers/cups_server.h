@@ -9,8 +9,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
+#include "devices/deadline_wait.h"
 #include "devices/printers/cups_job.h"
 #include "devices/printers/printer_address.h"
 
@@ -18,10 +20,11 @@ namespace devices {
 
 class CupsServer {
   public:
-    // Each turn of a wait runs `waitHook` when there is one (a caller's own
+    explicit CupsServer(console::Console& con) : con_(con) {}
+
+    // Each turn of a wait runs `hook` when there is one (a caller's own
     // keys, as the monitor's Esc), and otherwise gives up at Esc.
-    CupsServer(console::Console& con, const std::function<void()>& waitHook)
-        : con_(con), waitHook_(waitHook) {}
+    void setWaitHook(TurnHook hook) { waitHook_ = std::move(hook); }
 
     // Throws console::Failure of `operation` when the queue cannot take a
     // job now, with CUPS's reason or the server's trouble.
@@ -53,7 +56,7 @@ class CupsServer {
     void waitQuietly(Step& step, const std::string& operation);
 
     console::Console& con_;
-    const std::function<void()>& waitHook_;
+    TurnHook waitHook_;
     int waysOut_ = 0;
 };
 

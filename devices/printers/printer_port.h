@@ -1,10 +1,9 @@
 // A printer port behind a channel: a printer device, or a regular file that
 // fills like paper, with the lines PaperLines forms. A printer that takes
-// nothing never holds the program: its writes wait with keys and signals
-// live, and give up after a while.
+// nothing never holds the program: its writes are paced ones (writePaced),
+// which wait with keys and signals live and give up after a while.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -18,9 +17,6 @@ namespace devices {
 
 class PrinterPort : public Target {
   public:
-    // How long a printer may take nothing before the write fails.
-    static constexpr std::chrono::seconds StallLimit{10};
-
     // While the printer takes nothing, `con` keeps the keyboard and the
     // serial ports live.
     PrinterPort(console::Console& con, const std::string& port, const std::string& path);
@@ -33,10 +29,6 @@ class PrinterPort : public Target {
     void close() override;
 
   private:
-    // Every byte, going on after short writes and waiting while the printer is full.
-    void writePaper(std::string_view bytes);
-    // Until the printer may take more, or a short while has passed.
-    void awaitRoom();
     // The system's reason for `errnum`, naming the device or file.
     console::Failure failure(const std::string& operation, int errnum) const;
 

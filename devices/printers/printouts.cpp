@@ -89,10 +89,10 @@ UniqueFd openBeside(const std::filesystem::path& directory, const std::string& p
                     std::filesystem::path& path) {
     for (int n = 1; n < 1000; ++n) {
         path = directory / (port + "-" + std::to_string(n) + ".PRN");
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0) throw console::Failure::fromErrno("save", errno);
-            return UniqueFd(fd);
+        UniqueFd fd = UniqueFd::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd.valid() || errno != EEXIST) {
+            if (!fd.valid()) throw console::Failure::fromErrno("save", errno);
+            return fd;
         }
     }
     throw console::Failure::fromErrno("save", EEXIST);

@@ -3,7 +3,6 @@
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
@@ -11,7 +10,6 @@
 #include <chrono>
 
 #include "console/flow/failure.h"
-#include "devices/write_all.h"
 
 namespace devices {
 
@@ -20,7 +18,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr auto WaitSlice = milliseconds(20);
 // However often a port is asked to connect, it connects at most this often.
 constexpr auto ConnectInterval = milliseconds(250);
 // A receiver sends every second; a stream that has said nothing for this
@@ -46,14 +43,12 @@ std::function<bool(unsigned char)> sentencesOnly() {
 }  // namespace
 
 NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
-                         const ReceiverAddress& address, Direction direction,
-                         const std::function<void()>& readWaitHook, Recording recording,
-                         Clock::time_point& lastConnect)
-    : Target(std::string(portRow(settings.port).name), direction),
+                         const ReceiverAddress& address, Direction direction, TurnHook readWaitHook,
+                         Recording recording, Clock::time_point& lastConnect)
+    : Target(std::string(portRow(settings.port).name), direction, std::move(readWaitHook)),
       con_(con),
       address_(address),
-      readWaitHook_(readWaitHook),
-      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook),
+      intake_(con, settings.port, settings.receiveBufferSize),
       transmit_(settings) {
     if (address_.kind == NetworkKind::Gpsd) intake_.setFilter(sentencesOnly());
     open(std::move(recording), lastConnect);
@@ -61,11 +56,8 @@ NetworkPort::NetworkPort(console::Console& con, const SerialSettings& settings,
 
 void NetworkPort::open(Recording recording, Clock::time_point& lastConnect) {
     const std::string operation = "open " + name();
-    while (Clock::now() < lastConnect + ConnectInterval)
-        networkWaitTurn(
-            con_, readWaitHook_, operation,
-            std::chrono::duration_cast<milliseconds>(lastConnect + ConnectInterval - Clock::now()) +
-                milliseconds(1));
+    waitUntil(con_, lastConnect + ConnectInterval, ConnectInterval, nullptr,
+              networkTurn(con_, waitHook(), operation));
     lastConnect = Clock::now();
     const bool datagrams = address_.kind == NetworkKind::Udp;
     if (datagrams)
@@ -94,7 +86,8 @@ void NetworkPort::checkLink() {
 
 void NetworkPort::connectStream() {
     const std::string operation = "open " + name();
-    const auto addresses = resolve(con_, address_.endpoint, SOCK_STREAM, operation, readWaitHook_);
+    const auto addresses = resolve(con_, address_.endpoint, SOCK_STREAM, operation,
+                                   networkTurn(con_, waitHook(), operation));
     takeFirst(addresses, SOCK_STREAM, ECONNREFUSED, operation, [&](const SocketAddress& address) {
         const int on = 1;
         ::setsockopt(fd_.get(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
@@ -114,9 +107,10 @@ void NetworkPort::connectStream() {
 
 void NetworkPort::bindDatagrams() {
     const std::string operation = "open " + name();
+    const TurnHook turn = networkTurn(con_, waitHook(), operation);
     if (address_.uploadTo)
-        uploadTo_ = resolve(con_, *address_.uploadTo, SOCK_DGRAM, operation, readWaitHook_).front();
-    const auto addresses = resolve(con_, address_.endpoint, SOCK_DGRAM, operation, readWaitHook_);
+        uploadTo_ = resolve(con_, *address_.uploadTo, SOCK_DGRAM, operation, turn).front();
+    const auto addresses = resolve(con_, address_.endpoint, SOCK_DGRAM, operation, turn);
     takeFirst(addresses, SOCK_DGRAM, EADDRNOTAVAIL, operation, [&](const SocketAddress& address) {
         // Other listeners on the same port (a chart program) keep theirs.
         const int on = 1;
@@ -140,26 +134,23 @@ void NetworkPort::takeFirst(const std::vector<SocketAddress>& addresses, int typ
 }
 
 void NetworkPort::awaitConnect(const std::string& operation) {
-    const auto deadline = Clock::now() + NetworkAnswerLimit;
-    for (;;) {
-        pollfd p{fd_.get(), POLLOUT, 0};
-        if (::poll(&p, 1, 0) > 0) return;
-        if (Clock::now() >= deadline)
-            throw console::Failure(
-                operation,
-                "no answer within " + std::to_string(NetworkAnswerLimit.count()) + " seconds");
-        networkWaitTurn(con_, readWaitHook_, operation, WaitSlice);
-    }
+    const bool answered = waitUntil(
+        con_, Clock::now() + NetworkAnswerLimit, NetworkSlice,
+        [this] { return writable(fd_.get()); }, networkTurn(con_, waitHook(), operation));
+    if (!answered)
+        throw console::Failure(
+            operation,
+            "no answer within " + std::to_string(NetworkAnswerLimit.count()) + " seconds");
 }
 
 std::string NetworkPort::readField() {
     intake_.checkOverflow();
-    return intake_.readField();
+    return intake_.readField(waitHook());
 }
 
 std::string NetworkPort::readLine() {
     intake_.checkOverflow();
-    return intake_.readLine();
+    return intake_.readLine(waitHook());
 }
 
 void NetworkPort::write(std::string_view bytes) {
@@ -168,7 +159,7 @@ void NetworkPort::write(std::string_view bytes) {
         throw console::Failure(operation, "gpsd takes no uploads");
     if (address_.kind == NetworkKind::Udp) {
         if (!uploadTo_) throw console::Failure(operation, "this port only receives");
-        awaitRoom(PacedLine{con_, fd_.get(), true, transmit_}, bytes.size());
+        awaitRoom(line(), bytes.size());
         if (::sendto(fd_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL, uploadTo_->get(),
                      uploadTo_->length) < 0)
             throw console::Failure::fromErrno(operation, errno);
@@ -191,25 +182,27 @@ void NetworkPort::writeStream(std::string_view bytes, const std::string& operati
     if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
     // A peer that has gone fails the sends with one of these.
     bool tookSome = false;
-    if (!writePaced(PacedLine{con_, fd_.get(), true, transmit_}, bytes, operation,
-                    {EPIPE, ECONNRESET}, tookSome)) {
+    if (!writePaced(line(), bytes, operation, {EPIPE, ECONNRESET}, tookSome)) {
         intake_.disconnect();
         throw console::Failure(operation, "device disconnected");
     }
+}
+
+PacedLine NetworkPort::line() {
+    return {.con = con_, .fd = fd_.get(), .socket = true, .transmit = &transmit_};
 }
 
 void NetworkPort::close() {
     if (written_ && !intake_.disconnected()) {
         // The peer learns from the stream's end that the upload is whole.
         if (address_.kind != NetworkKind::Udp) ::shutdown(fd_.get(), SHUT_WR);
-        awaitSent(PacedLine{con_, fd_.get(), true, transmit_}, "close " + name(),
-                  [this]() -> std::optional<int> {
-                      // The peer's own end: it has read up to ours.
-                      if (intake_.disconnected()) return std::nullopt;
-                      int queued = 0;
-                      if (::ioctl(fd_.get(), SIOCOUTQ, &queued) != 0) return 0;
-                      return queued;
-                  });
+        awaitSent(line(), "close " + name(), [this]() -> std::optional<int> {
+            // The peer's own end: it has read up to ours.
+            if (intake_.disconnected()) return std::nullopt;
+            int queued = 0;
+            if (::ioctl(fd_.get(), SIOCOUTQ, &queued) != 0) return 0;
+            return queued;
+        });
     }
     intake_.stop();
     fd_.close();

@@ -21,6 +21,7 @@
 #include "devices/receivers/transmit_buffer.h"
 #include "devices/target.h"
 #include "devices/unique_fd.h"
+#include "devices/write_all.h"
 
 namespace devices {
 
@@ -29,14 +30,13 @@ class NetworkPort : public Target {
     // The open string's modem lines do not apply; its receive buffer does,
     // and its transmit buffer and line settings pace uploads as a line would.
     // `readWaitHook` runs at every turn while a read, a lookup or a connect
-    // waits; it may throw to abandon it. What the port takes in goes to
-    // `recording` too.
+    // waits (see Target::setWaitHook); without one, Esc gives up a lookup
+    // or a connect. What the port takes in goes to `recording` too.
     // `lastConnect` is when the port last connected, kept by its owner
     // across ports: the open waits until a quarter second has passed since.
     NetworkPort(console::Console& con, const SerialSettings& settings,
-                const ReceiverAddress& address, Direction direction,
-                const std::function<void()>& readWaitHook, Recording recording,
-                std::chrono::steady_clock::time_point& lastConnect);
+                const ReceiverAddress& address, Direction direction, TurnHook readWaitHook,
+                Recording recording, std::chrono::steady_clock::time_point& lastConnect);
 
     std::string readField() override;
     std::string readLine() override;
@@ -64,10 +64,11 @@ class NetworkPort : public Target {
     // Waits with keys live until the connect under way is answered.
     void awaitConnect(const std::string& operation);
     void writeStream(std::string_view bytes, const std::string& operation);
+    // The line a write or a close goes to.
+    PacedLine line();
 
     console::Console& con_;
     ReceiverAddress address_;
-    const std::function<void()>& readWaitHook_;
     UniqueFd fd_;
     std::optional<SocketAddress> uploadTo_;
     ReceiveIntake intake_;

@@ -40,8 +40,8 @@ std::uint64_t dropped = 0;
 
 class ReceiveIntake::Source : public ByteSource {
   public:
-    explicit Source(ReceiveIntake& intake) : intake_(intake) {}
-    int peek() override { return intake_.nextCharacter(); }
+    Source(ReceiveIntake& intake, const TurnHook& turn) : intake_(intake), turn_(turn) {}
+    int peek() override { return intake_.nextCharacter(turn_); }
     void take() override {
         intake_.ring_.pop();
         ++taken;
@@ -53,15 +53,12 @@ class ReceiveIntake::Source : public ByteSource {
 
   private:
     ReceiveIntake& intake_;
+    // The caller's, for the one read this source serves.
+    const TurnHook& turn_;
 };
 
-ReceiveIntake::ReceiveIntake(console::Console& con, Port port, std::size_t capacity,
-                             const std::function<void()>& readWaitHook)
-    : con_(con),
-      port_(portRow(port).name),
-      event_(portRow(port).dataEvent),
-      ring_(capacity),
-      readWaitHook_(readWaitHook) {}
+ReceiveIntake::ReceiveIntake(console::Console& con, Port port, std::size_t capacity)
+    : con_(con), port_(portRow(port).name), event_(portRow(port).dataEvent), ring_(capacity) {}
 
 void ReceiveIntake::start(int fd, bool reads, Intake intake, Recording recording) {
     fd_ = fd;
@@ -234,29 +231,23 @@ void ReceiveIntake::checkOverflow() {
 // What the descriptor holds is taken in when the console looks at it, as
 // every wait does, so a sentence costs no system call per field and an
 // empty ring none of its own.
-int ReceiveIntake::nextCharacter() {
+int ReceiveIntake::nextCharacter(const TurnHook& turn) {
     if (!ring_.empty()) return ring_.front();
-    const auto deadline = Clock::now() + SilenceLimit;
-    for (;;) {
-        if (!ring_.empty()) return ring_.front();
-        if (disconnected_) throw console::Failure("read " + port_, reason_);
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            throw console::Failure("read " + port_, "no characters for 5 seconds");
-        if (readWaitHook_) readWaitHook_();
-        // The hook's key read may have taken characters in already.
-        if (!ring_.empty()) return ring_.front();
-        con_.waitForInput(std::min(left, milliseconds(ReadSlice)));
-    }
+    waitUntil(
+        con_, Clock::now() + SilenceLimit, ReadSlice,
+        [this] { return !ring_.empty() || disconnected_; }, turn);
+    if (!ring_.empty()) return ring_.front();
+    if (disconnected_) throw console::Failure("read " + port_, reason_);
+    throw console::Failure("read " + port_, "no characters for 5 seconds");
 }
 
-std::string ReceiveIntake::readField() {
-    Source source(*this);
+std::string ReceiveIntake::readField(const TurnHook& turn) {
+    Source source(*this, turn);
     return devices::readField(source, FieldRules::Serial);
 }
 
-std::string ReceiveIntake::readLine() {
-    Source source(*this);
+std::string ReceiveIntake::readLine(const TurnHook& turn) {
+    Source source(*this, turn);
     return devices::readLine(source);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "devices/deadline_wait.h"
 #include "devices/ports.h"
 #include "devices/receivers/receive_ring.h"
 #include "devices/receivers/recording.h"
@@ -40,10 +41,8 @@ class ReceiveIntake {
     using Clock = std::chrono::steady_clock;
 
     // `port` raises its data event for what the ring takes, and names its
-    // failures. `readWaitHook` runs at every turn while a read waits; it may
-    // throw to abandon the read.
-    ReceiveIntake(console::Console& con, Port port, std::size_t capacity,
-                  const std::function<void()>& readWaitHook);
+    // failures.
+    ReceiveIntake(console::Console& con, Port port, std::size_t capacity);
     ~ReceiveIntake() { stop(); }
     ReceiveIntake(const ReceiveIntake&) = delete;
     ReceiveIntake& operator=(const ReceiveIntake&) = delete;
@@ -66,12 +65,13 @@ class ReceiveIntake {
     // When bytes last came from the descriptor (the start, before any).
     Clock::time_point lastInput() const { return lastInput_; }
 
-    // The next comma field, waiting up to the silence limit for characters;
-    // "read PORT" failures.
-    std::string readField();
+    // The next comma field, waiting up to the silence limit for characters
+    // with `turn` run at every turn of the wait (it may throw to abandon
+    // the read); "read PORT" failures.
+    std::string readField(const TurnHook& turn);
     // The next line, as readLine() of field_reader.h gives it, with the
     // same wait and failures.
-    std::string readLine();
+    std::string readLine(const TurnHook& turn);
     // A ring that refused characters since the last read is a failure once.
     void checkOverflow();
 
@@ -94,7 +94,7 @@ class ReceiveIntake {
     void take(unsigned char* bytes, std::size_t count);
     void record(const unsigned char* bytes, std::size_t count) noexcept;
     bool hungUp() const;
-    int nextCharacter();
+    int nextCharacter(const TurnHook& turn);
     // A stream's watch rests while the ring is full, so that the console
     // does not wake for bytes the ring cannot take.
     void pauseWatch();
@@ -104,7 +104,6 @@ class ReceiveIntake {
     std::string port_;
     console::EventSource event_;
     ReceiveRing ring_;
-    const std::function<void()>& readWaitHook_;
     std::function<bool(unsigned char)> keep_;
     Recording recording_;
     Intake intake_ = Intake::Line;

@@ -26,13 +26,11 @@ Recording Recording::open(const std::string& path, const std::string& operation)
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && waitsForAPeer(st))
         throw notRegularFile(operation, path).about(path);
-    int fd;
-    do fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw console::Failure::fromErrno(operation, errno).about(path);
-    recording.fd = UniqueFd(fd);
+    recording.fd =
+        UniqueFd::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (!recording.fd.valid()) throw console::Failure::fromErrno(operation, errno).about(path);
     // Made a FIFO between the look and the open.
-    if (::fstat(fd, &st) != 0 || waitsForAPeer(st))
+    if (::fstat(recording.fd.get(), &st) != 0 || waitsForAPeer(st))
         throw notRegularFile(operation, path).about(path);
     return recording;
 }

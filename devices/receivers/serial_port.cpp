@@ -7,7 +7,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -17,7 +16,6 @@
 #include "devices/access_advice.h"
 #include "devices/receivers/port_holder.h"
 #include "devices/receivers/serial_line.h"
-#include "devices/write_all.h"
 
 namespace devices {
 
@@ -45,10 +43,6 @@ const char* lineName(int line) {
     }
 }
 
-milliseconds until(Clock::time_point deadline) {
-    return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-}
-
 // The terminal behind `fd` by its real device: /dev/tty names whichever
 // terminal controls the process, and its own number says nothing of which.
 std::optional<dev_t> terminalDevice(int fd) {
@@ -67,25 +61,21 @@ bool isOwnTerminal(int fd) {
     if (!device) return false;
     for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
         if (terminalDevice(stream) == device) return true;
-    int controlling;
-    do controlling = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    while (controlling < 0 && errno == EINTR);
-    if (controlling < 0) return false;
-    const bool same = terminalDevice(controlling) == device;
-    ::close(controlling);
-    return same;
+    const UniqueFd controlling =
+        UniqueFd::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    return controlling.valid() && terminalDevice(controlling.get()) == device;
 }
 
 }  // namespace
 
 SerialPort::SerialPort(console::Console& con, const SerialSettings& settings,
                        const std::string& path, Direction direction, bool modemLines,
-                       const std::function<void()>& readWaitHook, Recording recording)
-    : Target(std::string(portRow(settings.port).name), direction),
+                       TurnHook readWaitHook, Recording recording)
+    : Target(std::string(portRow(settings.port).name), direction, std::move(readWaitHook)),
       con_(con),
       settings_(settings),
       modemLines_(modemLines),
-      intake_(con, settings.port, settings.receiveBufferSize, readWaitHook),
+      intake_(con, settings.port, settings.receiveBufferSize),
       transmit_(settings) {
     try {
         open(path, std::move(recording));
@@ -105,10 +95,7 @@ SerialPort::~SerialPort() {
 
 void SerialPort::open(const std::string& path, Recording recording) {
     const std::string operation = "open " + name();
-    int opened;
-    do opened = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    while (opened < 0 && errno == EINTR);
-    fd_ = UniqueFd(opened);
+    fd_ = UniqueFd::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (!fd_.valid()) {
         if (errno == EBUSY) throw console::Failure(operation, portInUseReason(path));
         if (errno == EACCES)
@@ -160,25 +147,22 @@ void SerialPort::open(const std::string& path, Recording recording) {
 
 void SerialPort::awaitLines(int lines, int timeoutMs, const std::string& operation) {
     if (lines == 0) return;
-    const auto deadline = Clock::now() + milliseconds(timeoutMs);
-    for (;;) {
+    int missing = 0;
+    const bool active = waitUntil(con_, Clock::now() + milliseconds(timeoutMs), LineSlice, [&] {
         const auto status = modemLines(fd_.get());
         // A device that cannot report its lines counts as ready.
-        if (!status) return;
-        int missing = 0;
+        if (!status) return true;
+        missing = 0;
         for (int line : {TIOCM_CTS, TIOCM_DSR, TIOCM_CAR})
             if ((lines & line) && !(*status & line)) {
                 missing = line;
                 break;
             }
-        if (missing == 0) return;
-        const auto left = until(deadline);
-        if (left.count() <= 0)
-            throw console::Failure(operation, std::string(lineName(missing)) +
-                                                  " not active within " +
-                                                  std::to_string(timeoutMs) + " ms");
-        con_.waitForInput(std::min(left, milliseconds(LineSlice)));
-    }
+        return missing == 0;
+    });
+    if (!active)
+        throw console::Failure(operation, std::string(lineName(missing)) + " not active within " +
+                                              std::to_string(timeoutMs) + " ms");
 }
 
 void SerialPort::checkLink() {
@@ -203,12 +187,12 @@ void SerialPort::checkReceiveErrors() {
 
 std::string SerialPort::readField() {
     checkReceiveErrors();
-    return intake_.readField();
+    return intake_.readField(waitHook());
 }
 
 std::string SerialPort::readLine() {
     checkReceiveErrors();
-    return intake_.readLine();
+    return intake_.readLine(waitHook());
 }
 
 void SerialPort::awaitSendingLines(const std::string& operation) {
@@ -223,8 +207,7 @@ void SerialPort::write(std::string_view bytes) {
     if (intake_.disconnected()) throw console::Failure(operation, "device disconnected");
     awaitSendingLines(operation);
     // An unplugged device fails its writes with one of these.
-    if (!writePaced({con_, fd_.get(), false, transmit_}, bytes, operation, {EIO, ENXIO, ENODEV},
-                    written_)) {
+    if (!writePaced(line(), bytes, operation, {EIO, ENXIO, ENODEV}, written_)) {
         intake_.disconnect();
         throw console::Failure(operation, "device disconnected");
     }
@@ -235,13 +218,17 @@ void SerialPort::write(std::string_view bytes) {
 // the wait. A UART's queue empties at the line rate as the buffer's does.
 void SerialPort::drainOutput() {
     const std::string operation = "close " + name();
-    awaitSent({con_, fd_.get(), false, transmit_}, operation, [&]() -> std::optional<int> {
+    awaitSent(line(), operation, [&]() -> std::optional<int> {
         // A receiver that has gone takes nothing more.
         if (intake_.disconnected()) return std::nullopt;
         awaitSendingLines(operation);
         return pendingOutput(fd_.get()).value_or(0);
     });
     con_.pause(ClosePause);
+}
+
+PacedLine SerialPort::line() {
+    return {.con = con_, .fd = fd_.get(), .transmit = &transmit_};
 }
 
 void SerialPort::close() {

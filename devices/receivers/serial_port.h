@@ -5,7 +5,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -14,16 +13,17 @@
 #include "devices/receivers/transmit_buffer.h"
 #include "devices/target.h"
 #include "devices/unique_fd.h"
+#include "devices/write_all.h"
 
 namespace devices {
 
 class SerialPort : public Target {
   public:
-    // `readWaitHook` runs at every turn while a read waits; it may throw to
-    // abandon the read. `modemLines` false skips every DSR, CTS and CD wait.
-    // What the port takes in goes to `recording` too.
+    // `readWaitHook` runs at every turn while a read waits (see
+    // Target::setWaitHook). `modemLines` false skips every DSR, CTS and CD
+    // wait. What the port takes in goes to `recording` too.
     SerialPort(console::Console& con, const SerialSettings& settings, const std::string& path,
-               Direction direction, bool modemLines, const std::function<void()>& readWaitHook,
+               Direction direction, bool modemLines, TurnHook readWaitHook,
                Recording recording = {});
     ~SerialPort() override;
 
@@ -48,6 +48,8 @@ class SerialPort : public Target {
     // CTS, DSR and CD as the open string asks for them before a character goes.
     void awaitSendingLines(const std::string& operation);
     void drainOutput();
+    // The line a write or a close goes to.
+    PacedLine line();
     // Gives everything back; safe at any stage and more than once. A port
     // abandoned after a failure drops what its driver still holds.
     void release(bool dropUnsent) noexcept;

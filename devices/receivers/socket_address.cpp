@@ -9,13 +9,11 @@
 #include <thread>
 
 #include "console/flow/failure.h"
-#include "console/terminal/key.h"
+#include "console/give_up_at_esc.h"
 
 namespace devices {
 
 namespace {
-
-constexpr auto LookupSlice = std::chrono::milliseconds(20);
 
 // What the lookup thread hands back; shared, since a lookup the user leaves
 // runs on to its end alone.
@@ -57,18 +55,12 @@ int lookUpNow(const Endpoint& endpoint, int type, std::vector<SocketAddress>& fo
     return lookUp(endpoint, hintsFor(endpoint, type, false), found);
 }
 
-void networkWaitTurn(console::Console& con, const std::function<void()>& waitHook,
-                     const std::string& operation, std::chrono::milliseconds slice) {
-    if (waitHook)
-        waitHook();
-    else if (con.readKey() == console::keys::Esc)
-        throw console::Failure(operation, "given up at Esc");
-    con.waitForInput(slice);
+TurnHook networkTurn(console::Console& con, const TurnHook& hook, const std::string& operation) {
+    return hook ? hook : console::giveUpAtEsc(con, operation);
 }
 
 std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoint, int type,
-                                   const std::string& operation,
-                                   const std::function<void()>& waitHook) {
+                                   const std::string& operation, const TurnHook& turn) {
     std::vector<SocketAddress> addresses;
     // A literal, or no host at all, needs no resolver.
     const int literal = lookUp(endpoint, hintsFor(endpoint, type, true), addresses);
@@ -84,22 +76,20 @@ std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoi
         lookup->addresses = std::move(found);
         lookup->done = true;
     }).detach();
-    const auto deadline = std::chrono::steady_clock::now() + NetworkAnswerLimit;
-    for (;;) {
-        {
+    const bool answered = waitUntil(
+        con, std::chrono::steady_clock::now() + NetworkAnswerLimit, NetworkSlice,
+        [&lookup] {
             const std::lock_guard lock(lookup->mutex);
-            if (lookup->done) {
-                if (lookup->status != 0)
-                    throw console::Failure(operation, ::gai_strerror(lookup->status));
-                return std::move(lookup->addresses);
-            }
-        }
-        if (std::chrono::steady_clock::now() >= deadline)
-            throw console::Failure(operation, "no answer from the name server within " +
-                                                  std::to_string(NetworkAnswerLimit.count()) +
-                                                  " seconds");
-        networkWaitTurn(con, waitHook, operation, LookupSlice);
-    }
+            return lookup->done;
+        },
+        turn);
+    if (!answered)
+        throw console::Failure(operation, "no answer from the name server within " +
+                                              std::to_string(NetworkAnswerLimit.count()) +
+                                              " seconds");
+    const std::lock_guard lock(lookup->mutex);
+    if (lookup->status != 0) throw console::Failure(operation, ::gai_strerror(lookup->status));
+    return std::move(lookup->addresses);
 }
 
 }  // namespace devices

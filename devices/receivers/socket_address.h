@@ -5,11 +5,11 @@
 #include <sys/socket.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "devices/deadline_wait.h"
 #include "devices/receivers/receiver_address.h"
 
 namespace devices {
@@ -25,12 +25,13 @@ struct SocketAddress {
 // A host or a name server that never answers is given up on after this
 // long, as a serial port's DSR is.
 constexpr std::chrono::seconds NetworkAnswerLimit{10};
+// How long one turn of a wait for the network sleeps at most.
+constexpr std::chrono::milliseconds NetworkSlice{20};
 
-// One turn of a wait for the network: `waitHook` runs, or without one Esc
-// abandons the wait with a console::Failure (`operation`); then the screen
-// is shown and keys flow for up to `slice`.
-void networkWaitTurn(console::Console& con, const std::function<void()>& waitHook,
-                     const std::string& operation, std::chrono::milliseconds slice);
+// The turn hook of a wait for the network: the caller's `hook` when it
+// has one, and otherwise the console's, at which Esc gives the wait up
+// (a console::Failure of `operation`).
+TurnHook networkTurn(console::Console& con, const TurnHook& hook, const std::string& operation);
 
 // Every address `endpoint` stands for, for sockets of `type`, looked up at
 // once: a name holds the caller until the resolver answers. Returns the
@@ -39,11 +40,10 @@ int lookUpNow(const Endpoint& endpoint, int type, std::vector<SocketAddress>& fo
 
 // Every address `endpoint` stands for, for sockets of `type`; an empty host
 // is every local address (for a listener). While a name is looked up,
-// every turn is a networkWaitTurn, for NetworkAnswerLimit at most,
+// `turn` runs at every turn of the wait, for NetworkAnswerLimit at most,
 // whatever the resolver's own time-outs.
 // Throws console::Failure (`operation`, the resolver's reason).
 std::vector<SocketAddress> resolve(console::Console& con, const Endpoint& endpoint, int type,
-                                   const std::string& operation,
-                                   const std::function<void()>& waitHook);
+                                   const std::string& operation, const TurnHook& turn);
 
 }  // namespace devices

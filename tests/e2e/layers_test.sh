@@ -1,7 +1,8 @@
 # The include graph keeps the layers: a file includes only its own layer and
 # the layers below it, never one above or beside it; of the devices, the
-# other layers include only the headers named public below, and libcups's
-# header only the CUPS printers do. No program is run.
+# other layers include only the headers named public below, libcups's
+# header only the CUPS printers do, and no device reads the keyboard. No
+# program is run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -65,6 +66,13 @@ for layer in "${!allowed[@]}"; do
         fi
     done
 done
+# The keyboard is the console's: a device that waits asks the console
+# through its turn hook, and never reads a key or names one itself.
+while IFS= read -r file; do
+    echo "FAIL: $file reads or names keys, which only the console and the layers above do" >&2
+    failed=1
+done < <(grep -lE '\breadKey\b|keys::|"console/terminal/key\.h"' devices/*.cpp devices/*.h \
+    devices/*/*.cpp devices/*/*.h || true)
 ((checked > 100)) || { echo "FAIL: only $checked files were checked" >&2; exit 1; }
 ((failed == 0)) && echo "PASS: $checked files keep their layers"
 exit "$failed"

@@ -252,6 +252,22 @@ TEST_F(CupsPrinterTest, AServerThatNeverAnswersFailsTheOpenAtTheLimit) {
     cupsd.resume();
 }
 
+// The monitor sets its hook after the channels are made, as the data log
+// finds them: CUPS's waits run that hook, and Esc is the hook's to read.
+TEST_F(CupsPrinterTest, AWaitHookSetAfterTheChannelsWereMadeRunsWhileCupsIsAwaited) {
+    devices::Channels channels(con, map);
+    struct Abandoned {};
+    int turns = 0;
+    channels.setReadWaitHook([&turns] {
+        if (++turns == 3) throw Abandoned{};
+    });
+    pressEsc();
+    cupsd.pause();
+    EXPECT_THROW(channels.openChannel(1, "LPT2", Direction::Output), Abandoned);
+    EXPECT_EQ(turns, 3);
+    cupsd.resume();
+}
+
 TEST_F(CupsPrinterTest, EscGivesUpASendAndThePrintoutGoesBeforeTheNextOne) {
     devices::Channels channels(con, map);
     channels.openChannel(1, "LPT2", Direction::Output);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -49,15 +50,32 @@ struct PrinterPipeTest : device_tests::ChannelsTest {
         return ::ioctl(reader, FIONREAD, &held) == 0 && held >= ::fcntl(reader, F_GETPIPE_SZ);
     }
 
+    // Runs `print` while `farEnd` reads the pipe on a thread of its own;
+    // `done` tells the far end that the print has ended, however it ended,
+    // and the far end is waited for.
+    static void besideFarEnd(const std::function<void(const std::atomic<bool>& done)>& farEnd,
+                             const std::function<void()>& print) {
+        std::atomic<bool> done{false};
+        std::thread thread([&] { farEnd(done); });
+        struct Join {
+            std::atomic<bool>& done;
+            std::thread& thread;
+            ~Join() {
+                done = true;
+                thread.join();
+            }
+        } join{done, thread};
+        print();
+    }
+
     // Runs `print`; `whenFull` once the pipe is full. Should the print
     // still be going after `limit`, the reader drains the pipe so that a
     // write stuck in the kernel ends: the test then fails instead of
     // hanging. True when no rescue was needed.
     bool endsUnaided(const std::function<void()>& print, std::chrono::seconds limit,
                      const std::function<void()>& whenFull = nullptr) {
-        std::atomic<bool> done{false};
         std::atomic<bool> rescued{false};
-        std::thread farEnd([&] {
+        const auto farEnd = [&](const std::atomic<bool>& done) {
             const auto deadline = std::chrono::steady_clock::now() + limit;
             bool full = false;
             while (!done && std::chrono::steady_clock::now() < deadline) {
@@ -72,16 +90,8 @@ struct PrinterPipeTest : device_tests::ChannelsTest {
             char sink[4096];
             while (!done)
                 if (::read(reader, sink, sizeof sink) <= 0) std::this_thread::sleep_for(10ms);
-        });
-        try {
-            print();
-        } catch (...) {
-            done = true;
-            farEnd.join();
-            throw;
-        }
-        done = true;
-        farEnd.join();
+        };
+        besideFarEnd(farEnd, print);
         return !rescued;
     }
 
@@ -119,6 +129,33 @@ TEST_F(PrinterPipeTest, ATerminationSignalEndsAWaitForThePrinter) {
         },
         8s, [] { ::kill(::getpid(), SIGTERM); }));
     EXPECT_TRUE(interrupted);
+}
+
+TEST_F(PrinterPipeTest, APrinterThatTakesSlowlyGetsEveryByteOnce) {
+    devices::PrinterPort printer(con, "LPT1", map.lpt1);
+    // Four pipes' worth: enough for the writes to wait time and again.
+    const std::string report(1 << 18, 'a');
+    std::string printed;
+    // Reads only once the pipe is full, then a piece at a time, so that the
+    // writes wait for room again and again.
+    const auto farEnd = [&](const std::atomic<bool>& done) {
+        char piece[4096];
+        for (;;) {
+            const bool finished = done;
+            if (pipeFull() || finished) {
+                ssize_t n;
+                while ((n = ::read(reader, piece, sizeof piece)) > 0) {
+                    printed.append(piece, static_cast<std::size_t>(n));
+                    if (!finished) break;
+                }
+            }
+            if (finished) return;
+            std::this_thread::sleep_for(2ms);
+        }
+    };
+    besideFarEnd(farEnd, [&] { printer.write(report); });
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), 'a'), static_cast<long>(report.size()));
+    EXPECT_EQ(printed.find_first_not_of("a\r\n"), std::string::npos);
 }
 
 TEST_F(PrinterPipeTest, TheKeyboardIsReadWhileThePrinterTakesNothing) {

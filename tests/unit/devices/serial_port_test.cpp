@@ -270,6 +270,20 @@ TEST_F(SerialPortTest, TheReadWaitHookRunsAndMayAbandonTheRead) {
     EXPECT_EQ(channels->readField(1), "GLL");
 }
 
+TEST_F(SerialPortTest, AReadWaitHookSetAfterTheOpenReplacesTheOneThePortTook) {
+    int first = 0;
+    int second = 0;
+    channels->setReadWaitHook([&first] { ++first; });
+    channels->openChannel(1, MonitorCom1, Direction::Input);
+    channels->setReadWaitHook([&second] {
+        if (++second == 2) throw console::Continue{console::Place::MonitorRedraw};
+    });
+    EXPECT_THROW(channels->readField(1), console::Continue);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 2);
+    channels->setReadWaitHook({});
+}
+
 TEST_F(SerialPortTest, AReadWithoutCharactersForFiveSecondsFails) {
     channels->openChannel(1, MonitorCom1, Direction::Input);
     EXPECT_EQ(failureOf([&] { channels->readField(1); }), "read COM1: no characters for 5 seconds");
