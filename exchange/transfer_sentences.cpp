@@ -6,6 +6,8 @@
 
 #include "console/terminal/cp437_text.h"
 #include "console/terminal/utf8.h"
+#include "devices/letter_case.h"
+#include "devices/nmea_checksum.h"
 
 namespace exchange {
 
@@ -27,15 +29,6 @@ constexpr KindRow Kinds[] = {
 // The most parts a route's set may have: a two-digit count.
 constexpr int MostRouteParts = 99;
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-int hexValue(char c) {
-    if (c <= '9') return c - '0';
-    return (c | 0x20) - 'a' + 10;
-}
-
 // The sentence from its "$" to before its checksum, when the line holds
 // one whose checksum, if it has one, is right; what comes before the "$"
 // is the tail of something earlier, and blanks after the sentence are no
@@ -48,11 +41,9 @@ std::optional<std::string_view> sentenceOf(std::string_view line, bool& checksum
     while (!sentence.empty() && sentence.back() == ' ') sentence.remove_suffix(1);
     const std::size_t star = sentence.find('*');
     if (star == std::string_view::npos) return sentence;
-    const std::string_view sum = sentence.substr(star + 1);
-    unsigned computed = 0;
-    for (const char c : sentence.substr(1, star - 1)) computed ^= static_cast<unsigned char>(c);
-    checksumWrong = sum.size() != 2 || !isHexDigit(sum[0]) || !isHexDigit(sum[1]) ||
-                    static_cast<unsigned>(hexValue(sum[0]) * 16 + hexValue(sum[1])) != computed;
+    // A sender may write the checksum's hexadecimal digits in lower case.
+    const std::string sum = devices::upperCase(sentence.substr(star + 1));
+    checksumWrong = sum != devices::nmeaChecksum(sentence.substr(1, star - 1));
     return sentence.substr(0, star);
 }
 

@@ -27,7 +27,7 @@ devices_public=" devices/channels.h devices/ports.h devices/device_map.h devices
     devices/target.h devices/unique_fd.h devices/write_all.h devices/files/file_names.h
     devices/files/disk_file.h devices/files/safe_replace.h devices/files/file_version.h
     devices/receivers/field_reader.h devices/receivers/text_bytes.h devices/receivers/socket_address.h
-    devices/printers/printout_hold.h devices/nmea_checksum.h "
+    devices/printers/printout_hold.h devices/nmea_checksum.h devices/letter_case.h "
 
 # The layer a file or an included path is in.
 layer_of() {
