@@ -39,6 +39,10 @@ DEB="$BUILD/terno_${VERSION}_$(dpkg --print-architecture).deb"
 
 lintian --fail-on error "$DEB" >"$E2E_DIR/lintian.out" 2>&1 || fail "lintian: $(cat "$E2E_DIR/lintian.out")"
 
+# The package that holds libcups here (libcups2; libcups2t64 on newer
+# releases), which the package recommends and does not depend on.
+cups_package=$(dpkg-query -S 'libcups.so.2' 2>/dev/null | sed -n '1s/:.*//p')
+[[ -n $cups_package ]] || fail "no package holds libcups.so.2 on this machine"
 # FIELD WORD...: the control field names each WORD (a package) or, with !,
 # does not.
 while read -r field words; do
@@ -50,9 +54,9 @@ while read -r field words; do
             [[ " $value " == *[\ ,]"$word"[\ ,]* ]] || fail "$field does not name $word: $value"
         fi
     done
-done <<'FIELDS'
-Depends libc6 libstdc++6 libncursesw6 libtinfo6 libpugixml1v5 !libcups2 !libcups2t64
-Recommends libcups2
+done <<FIELDS
+Depends libc6 libstdc++6 libncursesw6 libtinfo6 libpugixml1v5 !$cups_package
+Recommends $cups_package
 Suggests gpsd gpsbabel
 FIELDS
 [[ $(dpkg-deb -f "$DEB" Version) == "$VERSION" ]] || fail "the package's version is not $VERSION"
