@@ -11,4 +11,8 @@ std::string nmeaChecksum(std::string_view body) {
     return {Hex[sum >> 4], Hex[sum & 0x0F]};
 }
 
+std::string checksummed(std::string_view body) {
+    return "$" + std::string(body) + "*" + nmeaChecksum(body);
+}
+
 }  // namespace devices

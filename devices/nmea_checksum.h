@@ -10,4 +10,7 @@ namespace devices {
 
 std::string nmeaChecksum(std::string_view body);
 
+// "$" + body + "*" + its checksum: a whole sentence without its line end.
+std::string checksummed(std::string_view body);
+
 }  // namespace devices

@@ -42,7 +42,7 @@ std::string skippedLine(const GpxPoint& point, const Taking& taking) {
     if (taking.kind == Taking::Kind::AlreadyHeld)
         return describedPoint(point) + ": already in record " +
                library::recordNumber(taking.record);
-    static const library::WaypointEntry empty = library::WaypointTable()[1];
+    const library::WaypointEntry& empty = blankRecord(1);
     return describedPoint(point) + ": a record with no name at " +
            std::string(empty.latitude.text()) + " " + std::string(empty.longitude.text()) +
            " reads as empty";

@@ -31,9 +31,13 @@ bool madeUpName(std::string_view name) {
 
 }  // namespace
 
-bool inUse(const library::WaypointTable& table, int index) {
+const library::WaypointEntry& blankRecord(int index) {
     static const library::WaypointTable blank;
-    return !(table[index] == blank[index]);
+    return blank[index];
+}
+
+bool inUse(const library::WaypointTable& table, int index) {
+    return !(table[index] == blankRecord(index));
 }
 
 GpxPoint pointOfRecord(const library::WaypointEntry& entry, int index) {

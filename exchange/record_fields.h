@@ -12,6 +12,9 @@
 
 namespace exchange {
 
+// The record a fresh library has at `index`: its number, no name, 0°0'.
+const library::WaypointEntry& blankRecord(int index);
+
 // A record holds something when it differs in any field from the record a
 // fresh library has at its place.
 bool inUse(const library::WaypointTable& table, int index);

@@ -12,8 +12,7 @@ namespace {
 // the record from an empty one. A number of its own (a claimed record's
 // kept field) does.
 bool readsEmpty(const library::WaypointEntry& entry, int claim) {
-    static const library::WaypointTable fresh;
-    const library::WaypointEntry& empty = fresh[claim ? claim : 1];
+    const library::WaypointEntry& empty = blankRecord(claim ? claim : 1);
     return entry.latitude == empty.latitude && entry.longitude == empty.longitude &&
            entry.name == empty.name && (!claim || entry.number == empty.number);
 }

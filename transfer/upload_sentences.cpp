@@ -47,7 +47,7 @@ std::string classicRouteSentence(std::string_view kind, std::string_view number,
 }
 
 std::string nmeaSentence(std::string_view content) {
-    return "$" + std::string(content) + "*" + devices::nmeaChecksum(content) + "\r\n";
+    return devices::checksummed(content) + "\r\n";
 }
 
 std::string nmeaField(std::string_view text) {

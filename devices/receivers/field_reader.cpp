@@ -1,5 +1,7 @@
 #include "devices/receivers/field_reader.h"
 
+#include <string>
+
 #include "console/flow/failure.h"
 
 namespace devices {
@@ -13,6 +15,13 @@ constexpr int CtrlZ = 26;
 constexpr int Space = 32;
 constexpr int Quote = 34;
 constexpr int Comma = 44;
+
+// A field or a line (`what`) that ran past the longest one taken.
+console::Failure tooLong(ByteSource& source, const char* what) {
+    return console::Failure(
+        source.readOperation(),
+        std::string(what) + " longer than " + std::to_string(MaxFieldLength) + " characters");
+}
 
 class Reader {
   public:
@@ -45,8 +54,7 @@ class Reader {
     // Every character of a field counts against its limit, the dropped ones
     // too: a line that delivers only NULs must not hold one read forever.
     void count() {
-        if (++consumed_ > MaxFieldLength)
-            throw console::Failure(source_.readOperation(), "field longer than 17000 characters");
+        if (++consumed_ > MaxFieldLength) throw tooLong(source_, "field");
     }
 
     void append(std::string& text, int c) {
@@ -149,8 +157,7 @@ std::string readLine(ByteSource& source) {
             continue;
         }
         line.push_back(static_cast<char>(c));
-        if (line.size() > MaxFieldLength)
-            throw console::Failure(source.readOperation(), "line longer than 17000 characters");
+        if (line.size() > MaxFieldLength) throw tooLong(source, "line");
     }
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/sim/checksum.h"
+#include "devices/nmea_checksum.h"
 #include "tools/sim/navigation.h"
 
 namespace sim {
@@ -59,9 +59,10 @@ std::string ggaSentence(const Fix& fix) {
     const std::string where = fix.valid ? position(fix.position) : ",,,";
     const std::string dilution = fix.valid ? number("%.1f", fix.hdop) : "";
     const std::string altitude = fix.valid ? "2.4,M,47.0,M," : ",,,,";
-    return sentence("GPGGA," + fix.utcTime + "," + where + "," + std::to_string(quality) + "," +
-                    twoDigits(fix.valid ? static_cast<int>(fix.satellitesUsed.size()) : 0) + "," +
-                    dilution + "," + altitude + (fix.differential && fix.valid ? "3.0,0120" : ","));
+    return devices::checksummed(
+        "GPGGA," + fix.utcTime + "," + where + "," + std::to_string(quality) + "," +
+        twoDigits(fix.valid ? static_cast<int>(fix.satellitesUsed.size()) : 0) + "," + dilution +
+        "," + altitude + (fix.differential && fix.valid ? "3.0,0120" : ","));
 }
 
 std::string gsaSentence(const Fix& fix) {
@@ -75,7 +76,7 @@ std::string gsaSentence(const Fix& fix) {
                 number("%.1f", fix.vdop);
     else
         body += ",,,";
-    return sentence(body);
+    return devices::checksummed(body);
 }
 
 std::vector<std::string> gsvSentences(const Fix& fix) {
@@ -90,7 +91,7 @@ std::vector<std::string> gsvSentences(const Fix& fix) {
             body += "," + twoDigits(s.prn) + "," + twoDigits(s.elevation) + "," +
                     number("%03.0f", s.azimuth) + "," + (s.snr > 0 ? twoDigits(s.snr) : "");
         }
-        result.push_back(sentence(body));
+        result.push_back(devices::checksummed(body));
     }
     return result;
 }
@@ -100,23 +101,23 @@ std::string rmcSentence(const Fix& fix) {
         number("%05.1f", std::fabs(fix.variationEast)) + "," + (fix.variationEast < 0 ? "W" : "E");
     const std::string motion =
         fix.valid ? miles(fix.speedKnots) + "," + bearing(fix.courseTrue) : ",";
-    return sentence("GPRMC," + fix.utcTime + "," + (fix.valid ? "A" : "V") + "," +
-                    position(fix.position) + "," + motion + "," + fix.utcDate + "," + variation +
-                    "," + mode(fix));
+    return devices::checksummed("GPRMC," + fix.utcTime + "," + (fix.valid ? "A" : "V") + "," +
+                                position(fix.position) + "," + motion + "," + fix.utcDate + "," +
+                                variation + "," + mode(fix));
 }
 
 std::string gllSentence(const Fix& fix) {
-    return sentence("GPGLL," + position(fix.position) + "," + fix.utcTime + "," +
-                    (fix.valid ? "A" : "V") + "," + mode(fix));
+    return devices::checksummed("GPGLL," + position(fix.position) + "," + fix.utcTime + "," +
+                                (fix.valid ? "A" : "V") + "," + mode(fix));
 }
 
 std::string rmbSentence(const Fix& fix, const Steering& s) {
-    if (!fix.valid) return sentence("GPRMB,V,,,,,,,,,,,,V,N");
-    return sentence("GPRMB,A," + crossTrackMiles(s.crossTrack) + "," +
-                    (s.crossTrack >= 0 ? "L" : "R") + "," + s.originId + "," + s.destinationId +
-                    "," + position(s.destination) + "," + miles(s.rhumbLineDistance) + "," +
-                    bearing(s.rhumbLineBearing) + "," + miles(s.closingVelocity) + "," +
-                    (s.arrived ? "A" : "V") + "," + mode(fix));
+    if (!fix.valid) return devices::checksummed("GPRMB,V,,,,,,,,,,,,V,N");
+    return devices::checksummed(
+        "GPRMB,A," + crossTrackMiles(s.crossTrack) + "," + (s.crossTrack >= 0 ? "L" : "R") + "," +
+        s.originId + "," + s.destinationId + "," + position(s.destination) + "," +
+        miles(s.rhumbLineDistance) + "," + bearing(s.rhumbLineBearing) + "," +
+        miles(s.closingVelocity) + "," + (s.arrived ? "A" : "V") + "," + mode(fix));
 }
 
 namespace {
@@ -126,11 +127,12 @@ std::string bearingSentence(const char* header, const Fix& fix, const Steering& 
     // The mode field after the identifier keeps the next sentence's header
     // out of the reader's last field of this one.
     if (!fix.valid)
-        return sentence(std::string(header) + "," + fix.utcTime + ",,,,,,T,,M,,N," +
-                        s.destinationId + ",N");
-    return sentence(std::string(header) + "," + fix.utcTime + "," + position(s.destination) + "," +
-                    bearing(bearingTrue) + ",T," + magnetic(fix, bearingTrue) + ",M," +
-                    miles(distance) + ",N," + s.destinationId + "," + mode(fix));
+        return devices::checksummed(std::string(header) + "," + fix.utcTime + ",,,,,,T,,M,,N," +
+                                    s.destinationId + ",N");
+    return devices::checksummed(std::string(header) + "," + fix.utcTime + "," +
+                                position(s.destination) + "," + bearing(bearingTrue) + ",T," +
+                                magnetic(fix, bearingTrue) + ",M," + miles(distance) + ",N," +
+                                s.destinationId + "," + mode(fix));
 }
 
 }  // namespace
@@ -144,16 +146,16 @@ std::string bwrSentence(const Fix& fix, const Steering& s) {
 }
 
 std::string vtgSentence(const Fix& fix) {
-    if (!fix.valid) return sentence("GPVTG,,T,,M,,N,,K,N");
-    return sentence("GPVTG," + bearing(fix.courseTrue) + ",T," + magnetic(fix, fix.courseTrue) +
-                    ",M," + miles(fix.speedKnots) + ",N," + miles(fix.speedKnots * 1.852) + ",K," +
-                    mode(fix));
+    if (!fix.valid) return devices::checksummed("GPVTG,,T,,M,,N,,K,N");
+    return devices::checksummed("GPVTG," + bearing(fix.courseTrue) + ",T," +
+                                magnetic(fix, fix.courseTrue) + ",M," + miles(fix.speedKnots) +
+                                ",N," + miles(fix.speedKnots * 1.852) + ",K," + mode(fix));
 }
 
 std::string xteSentence(const Fix& fix, const Steering& s) {
-    if (!fix.valid) return sentence("GPXTE,V,V,,,N,N");
-    return sentence("GPXTE,A,A," + crossTrackMiles(s.crossTrack) + "," +
-                    (s.crossTrack >= 0 ? "L" : "R") + ",N," + mode(fix));
+    if (!fix.valid) return devices::checksummed("GPXTE,V,V,,,N,N");
+    return devices::checksummed("GPXTE,A,A," + crossTrackMiles(s.crossTrack) + "," +
+                                (s.crossTrack >= 0 ? "L" : "R") + ",N," + mode(fix));
 }
 
 }  // namespace sim

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "devices/nmea_checksum.h"
 #include "sim_test_support.h"
-#include "tools/sim/checksum.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST(SimSentences, EveryChecksumIsRight) {
             ASSERT_GE(s.size(), 4u);
             ASSERT_EQ(s[0], '$') << s;
             ASSERT_EQ(s[s.size() - 3], '*') << s;
-            EXPECT_EQ(s.substr(s.size() - 2), sim::nmeaChecksum(s.substr(1, s.size() - 4))) << s;
+            EXPECT_EQ(s.substr(s.size() - 2), devices::nmeaChecksum(s.substr(1, s.size() - 4)))
+                << s;
             EXPECT_LE(s.size(), 82u) << "longer than NMEA allows: " << s;
         }
 }

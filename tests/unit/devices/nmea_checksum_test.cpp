@@ -1,5 +1,5 @@
 // The checksum against sentences recorded from real receivers.
-#include "tools/sim/checksum.h"
+#include "devices/nmea_checksum.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ struct Case {
     const char* checksum;
 };
 
-TEST(SimChecksum, MatchesRecordedSentences) {
+TEST(NmeaChecksum, MatchesRecordedSentences) {
     const Case cases[] = {
         {"GPGLL,3854.5087,N,07726.4523,W,125106,V,S", "55"},
         {"GPXTE,V,V,,,N,S", "43"},
@@ -19,8 +19,8 @@ TEST(SimChecksum, MatchesRecordedSentences) {
         {"", "00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(sim::nmeaChecksum(c.body), c.checksum) << c.body;
-        EXPECT_EQ(sim::sentence(c.body), std::string("$") + c.body + "*" + c.checksum);
+        EXPECT_EQ(devices::nmeaChecksum(c.body), c.checksum) << c.body;
+        EXPECT_EQ(devices::checksummed(c.body), std::string("$") + c.body + "*" + c.checksum);
     }
 }
 
